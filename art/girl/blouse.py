@@ -1,0 +1,65 @@
+"""The blouse that she wears in the studio, in bust space."""
+
+from art.girl.shape import AXIS
+from art.kit.curves import along, smooth, taper
+from art.kit.palette import CREAM, GOLD, LILAC, MINT, PINK, SHADOW, WHITE
+from art.kit.svg import (blurred, both_sides, circle, glow, group, inside, line, linear, path, radial, shadowed)
+
+BODICE = ("M326 680C334 712 356 726 380 728C404 726 426 712 434 680C448 700 480 714 560 738L566 1024H194L200 738"
+          "C280 714 312 700 326 680Z")
+PUFF = "M226 728C186 728 146 748 128 790C114 824 110 858 118 884C146 902 186 906 216 894C232 846 242 780 226 728Z"
+SLEEVE = "M119 880L107 1024H206L216 886Z"
+COLLAR = [(380, 728), (370, 757), (340, 773), (305, 765), (282, 739), (280, 712)]
+
+
+def _dots(left, top, columns, rows):
+    return group(circle(left + 36 * i + 18 * (j % 2), top + 30 * j, 3.2, WHITE, opacity=0.6)
+                 for i in range(columns) for j in range(rows))
+
+
+def _lace(edge, count, radius):
+    return group(circle(x, y, radius, WHITE, CREAM.dark, 1.2) for x, y, _ in along(edge, count))
+
+
+def _bodice():
+    folds = group(path(taper(fold, 9), PINK.dark, opacity=0.25)
+                  for fold in ([(300, 800), (292, 900), (300, 1020)], [(250, 850), (250, 940), (262, 1030)]))
+    modelling = glow(290, 800, 70, 70, PINK.pale, 0.45) + glow(212, 900, 44, 190, PINK.dark, 0.7) + blurred(folds, 2)
+    placket = (both_sides(_lace([(361, 750), (361, 1030)], 22, 7.5), AXIS)
+               + path("M361 730H399V1030H361Z", linear(CREAM.mid, WHITE, CREAM.mid, end=(1, 0)), CREAM.dark, 1.2))
+    buttons = group(circle(AXIS, y, 8, radial(WHITE, LILAC.light, LILAC.mid, centre=(0.35, 0.3), radius=0.7), GOLD.dark)
+                    for y in range(822, 1024, 48))
+    return (path(BODICE, linear("#ffa3cd", PINK.mid), PINK.dark)
+            + inside(BODICE, _dots(182, 720, 12, 11), both_sides(modelling, AXIS), placket, buttons))
+
+
+def _sleeve():
+    gathers = group(path(taper(fold, 6, 0.25), PINK.dark, opacity=0.4) for fold in (
+        [(140, 894), (132, 860), (136, 822)], [(166, 900), (163, 868), (168, 838)], [(194, 900), (200, 866), (203, 830)],
+        [(230, 746), (204, 750), (180, 768)], [(234, 774), (214, 780), (198, 796)]))
+    cuff = [(116, 884), (140, 896), (180, 902), (216, 894)]
+    return (path(SLEEVE, linear(CREAM.dark, WHITE, CREAM.mid, CREAM.dark, end=(1, 0)), CREAM.line)
+            + _lace([(x, y + 9) for x, y in cuff], 9, 8)
+            + path(PUFF, radial("#ffd3e8", "#ff9cc9", "#f368aa", centre=(0.45, 0.3), radius=0.75), PINK.dark)
+            + inside(PUFF, _dots(104, 730, 4, 6), gathers) + line(smooth(cuff), MINT.dark, 11)
+            + line(smooth(cuff), MINT.light, 8))
+
+
+def _collar():
+    leaf = smooth(COLLAR) + "C298 705 316 692 327 676C333 706 354 724 380 728Z"
+    return (_lace(COLLAR, 14, 7.5) + path(leaf, linear(CREAM.mid, WHITE, WHITE), CREAM.dark, 1.6)
+            + line("M369 734C360 764 318 772 296 738Q289 726 290 716", PINK.mid, 1.8, stroke_dasharray="4 6"))
+
+
+def _ribbon():
+    satin = linear(MINT.pale, MINT.mid, MINT.dark)
+    half = (path("M378 740C368 760 358 778 346 792L360 790L366 803C374 784 379 762 381 742Z", satin, MINT.line, 1.4)
+            + path("M378 736C364 720 344 714 338 724C333 734 335 750 341 756C352 760 368 750 378 742Z", satin, MINT.line, 1.4)
+            + path(taper([(374, 739), (362, 737), (350, 740)], 4, 0.2), MINT.dark))
+    return both_sides(half, AXIS) + circle(AXIS, 739, 9, radial(WHITE, GOLD.light, GOLD.dark, centre=(0.35, 0.3), radius=0.7), GOLD.line, 1.2)
+
+
+def blouse():
+    """Covers the bust from the collar down; it goes over neck()."""
+    return (_bodice() + both_sides(_sleeve(), AXIS) + shadowed(both_sides(_collar(), AXIS), PINK.line, 3, (0, 4))
+            + shadowed(_ribbon(), SHADOW, 2, (0, 3), 0.3))

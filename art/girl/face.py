@@ -1,0 +1,69 @@
+"""The girl's head and its features, in bust space. Scenes take every part of her face from here.
+
+From back to front: neck(), blouse(), eye_whites(), irises(k), head(), liner(), lashes(k), brows(); face() is the
+last six together. Over a finished face go lips(k), open_smile() and closed_eyes(side).
+"""
+
+from art.girl.blouse import blouse
+from art.girl.eyes import EYE_HOLES, LEFT, RIGHT, brows, closed_eyes, eye_whites, lid_rims, liner, sockets
+from art.girl.lashes import lashes
+from art.girl.lenses import irises
+from art.girl.mouth import lips, mouth, open_smile
+from art.girl.shape import AXIS, BUST, CHEEKS, EARS, HEAD
+from art.kit.curves import taper
+from art.kit.palette import GOLD, PINK, SKIN, WHITE
+from art.kit.svg import blurred, both_sides, circle, glow, inside, line, linear, outside, path, radial
+
+__all__ = ["EYE_HOLES", "LEFT", "RIGHT", "blouse", "brows", "closed_eyes", "eye_whites", "face", "head", "irises",
+           "lashes", "liner", "lips", "neck", "open_smile"]
+
+ROSY = "#ff8f96"
+CONTOUR = "#dc957c"
+
+
+def neck():
+    """The bare skin of the neck and shoulders, with the shadow of the chin."""
+    chin_shadow = blurred(path("M320 570H440V622Q412 658 380 660Q348 658 320 622Z", "#e3937e", opacity=0.7), 6)
+    collar_bone = blurred(path(taper([(366, 724), (340, 718), (300, 722)], 5, 0.3), SKIN.dark, opacity=0.55), 1.6)
+    return (path(BUST, "#fdd8bf") + inside(BUST, blurred(line(BUST, SKIN.dark, 20, opacity=0.65), 8), chin_shadow,
+                                           glow(AXIS, 700, 30, 30, SKIN.pale, 0.5), both_sides(collar_bone, AXIS))
+            + line(BUST, CONTOUR, 1.8))
+
+
+def _ears():
+    whorl = (glow(214, 458, 14, 24, "#e58878", 0.85) + glow(200, 440, 8, 18, ROSY, 0.35)
+             + path(taper([(220, 441), (210, 428), (202, 436), (203, 458), (211, 476)], 3.4, 0.35), SKIN.line, opacity=0.75)
+             + path(taper([(220, 450), (212, 454), (213, 464), (222, 472)], 3.4), SKIN.light))
+    return path(EARS, linear("#fdd3ba", "#fbbfa6"), CONTOUR, 1.8) + inside(EARS, both_sides(whorl, AXIS))
+
+
+def _earrings():
+    pearl = radial(WHITE, PINK.pale, PINK.light, centre=(0.38, 0.32), radius=0.65)
+    return both_sides(circle(217, 488, 7.4, linear(GOLD.light, GOLD.dark), GOLD.line, 0.8) + circle(217, 488, 5.4, pearl)
+                      + circle(215.5, 486, 1.6, WHITE), AXIS)
+
+
+def _nose():
+    wing = (glow(362, 478, 9, 34, SKIN.dark, 0.22)
+            + blurred(path(taper([(363, 494), (357.5, 503), (362, 511)], 3), SKIN.line, opacity=0.5), 1)
+            + blurred(path(taper([(364, 509), (369, 509), (375, 513)], 4, 0.4), "#b96858", opacity=0.85), 0.6))
+    return (glow(AXIS, 515, 22, 9, "#e3937e", 0.65) + glow(AXIS, 500, 24, 17, ROSY, 0.35) + both_sides(wing, AXIS)
+            + path(taper([(372, 512), (AXIS, 515), (388, 512)], 1.8), SKIN.line, opacity=0.55)
+            + glow(379, 466, 7, 34, WHITE, 0.4) + glow(378, 496, 8, 6, WHITE, 0.85))
+
+
+def _skin():
+    cheek = glow(CHEEKS[0][0] - 4, CHEEKS[0][1], 58, 44, ROSY, 0.42) + glow(292, 476, 26, 12, WHITE, 0.3)
+    modelling = inside(HEAD, blurred(line(HEAD, "#f0a98e", 30, opacity=0.7), 13), glow(376, 316, 96, 56, SKIN.pale, 0.8),
+                       both_sides(cheek, AXIS), glow(AXIS, 606, 26, 12, SKIN.pale, 0.7), sockets(), _nose())
+    return path(HEAD, radial("#ffe8d6", SKIN.light, "#fdd2b8", radius=0.56)) + modelling + line(HEAD, CONTOUR, 1.8)
+
+
+def head(with_lips=True):
+    """Ears, skin, nose and natural lips, with holes for the eyes; no brows, liner or lashes."""
+    return _ears() + outside([EYE_HOLES], _skin()) + lid_rims() + _earrings() + (mouth() if with_lips else "")
+
+
+def face(lens=0, mascara=0):
+    """The whole head with open eyes, without hair or neck."""
+    return eye_whites() + irises(lens) + head() + liner() + lashes(mascara) + brows()
