@@ -1,0 +1,56 @@
+"""The girl's voice: Festival's calm adult speaker, made younger and livelier."""
+
+import re
+import tempfile
+from pathlib import Path
+
+import numpy as np
+
+from art.sound import audio
+
+MODEL = Path("/usr/share/festival/voices/us/cmu_us_slt_arctic_hts/hts/cmu_us_slt_arctic_hts.htsvoice")
+MODEL_PITCH = 175
+PITCH = 255
+# Playing the speech this much faster raises its resonances to those of a smaller speaker.
+YOUTH = 1.11
+# How much wider than the model's own the pitch swings.
+LIVELINESS = 1.75
+POLISH = "highpass 130 equalizer 3200 1q 3 compand 0.004,0.08 6:-70,-70,-32,-32,0,-15 0 -30 0.004"
+
+# Syllables, each with its stress, for the words that Festival would get wrong.
+PRONUNCIATIONS = {
+    "glimmerlane": "((g l ih) 1) ((m er) 0) ((l ey n) 1)",
+    "hmm": "((hh m m m m) 1)",
+}
+
+
+def _retuned_model():
+    """The voice model with a higher, wider melody. Unlike shifting the finished speech, this adds no artefacts."""
+    header, marker, data = MODEL.read_bytes().partition(b"[DATA]\n")
+    data = bytearray(data)
+
+    def table(name, counts, columns):
+        first, last = map(int, re.search(name.encode() + rb"\[LF0\]:(\d+)-(\d+)", header).groups())
+        return np.frombuffer(memoryview(data)[first:last + 1], "<f4")[counts:].reshape(-1, columns)
+
+    # A row: the means of the log pitch and its two derivatives, their variances, and the chance of being voiced.
+    states = table("STREAM_PDF", counts=5, columns=7)
+    states[:, 0] -= np.log(MODEL_PITCH)
+    states[:, :3] *= LIVELINESS
+    states[:, 3:6] *= LIVELINESS ** 2
+    states[:, 0] += np.log(PITCH / YOUTH)
+    # A row: the mean and the variance of a whole sentence's pitch variance.
+    table("GV_PDF", counts=1, columns=2)[:] *= (LIVELINESS ** 2, LIVELINESS ** 4)
+    return header + marker + data
+
+
+def speak(words, pace):
+    """The words, spoken at `pace` times the model's own speed."""
+    with tempfile.TemporaryDirectory() as folder:
+        model, speech = Path(folder, "girl.htsvoice"), Path(folder, "speech.wav")
+        model.write_bytes(_retuned_model())
+        audio.run("festival", "--batch", "(voice_cmu_us_slt_arctic_hts)",
+                  *(f"""(lex.add.entry '("{word}" nil ({sounds})))""" for word, sounds in PRONUNCIATIONS.items()),
+                  f"""(set! hts_engine_params (append '(("-m" "{model}") ("-r" {pace / YOUTH})) hts_engine_params))""",
+                  f"""(utt.save.wave (SynthText "{words}") "{speech}" 'riff)""")
+        return audio.trimmed(audio.read(speech, f"gain -3 speed {YOUTH} rate {audio.RATE} {POLISH}"), floor_db=-38)
