@@ -1,0 +1,99 @@
+"""The girl from the neck to the ankles, one hand on her hip and one held out, in the outfit under every dress.
+
+She and her clothes are drawn in figure space with x counted from her axis; on_axis() puts them in place.
+"""
+
+from art.dressup.modelling import limb, panel, sheen, solid, strokes, symmetric, whole
+from art.girl import shape
+from art.kit.curves import lerp, smooth
+from art.kit.palette import LILAC, PINK, SKIN
+from art.kit.svg import both_sides, ellipse, glow, group, inside, line, masked, path, place
+
+AXIS = shape.FIGURE_OFFSET[0] + shape.AXIS * shape.FIGURE_SCALE[0]
+
+# Joints of (x, y, width) from the shoulder to the wrist; the elbow is the fourth.
+OPEN_ARM = [(-52, 224, 29), (-58, 254, 28), (-67, 296, 24), (-76, 330, 20.5), (-90, 356, 21.5), (-110, 390, 16),
+            (-126, 414, 12.5)]
+BENT_ARM = [(52, 224, 29), (63, 250, 28), (87, 285, 24), (105, 313, 21), (98, 330, 21), (80, 350, 16), (66, 363, 12.5)]
+
+# A hand is its palm, then its fingers from the farthest to the nearest.
+OPEN_HAND = ([(-126, 414, 12.5), (-132, 423, 14), (-143, 431, 16)],
+             [(-131, 424, 9), (-135, 436, 7), (-140, 445, 5.2), (-146, 451, 4)],
+             [(-145, 426, 5.4), (-157, 428.5, 4.4), (-168, 427, 3.2)],
+             [(-146, 428.5, 5.8), (-162, 434, 4.8), (-176, 435.5, 3.4)],
+             [(-146, 431, 6), (-162, 438.5, 5), (-177, 442.5, 3.6)],
+             [(-143, 433, 6.4), (-156, 441.5, 5.2), (-169, 448.5, 3.6)])
+HIP_HAND = ([(66, 363, 12.5), (57, 367, 14.5), (45, 371, 17)],
+            [(45, 377, 5.2), (37, 385, 4.4), (30, 392, 3.2)],
+            [(42, 374, 5.6), (29, 382, 4.8), (18, 389, 3.4)],
+            [(41, 370, 5.8), (27, 377, 5), (13, 384, 3.6)],
+            [(43, 365.5, 6), (29, 369.5, 5), (15, 375, 3.6)])
+
+_LEGS = ([(-23, 430, 50), (-23, 500, 48), (-21, 570, 39), (-18.5, 618, 32), (-19.5, 648, 32), (-22, 690, 37),
+          (-21, 744, 28)],
+         [(23, 430, 50), (24, 500, 48), (21, 570, 39), (18, 618, 32), (20, 648, 32), (24, 690, 37), (24, 744, 28)])
+
+_TRUNK = symmetric([(0, 160), (11.7, 160), (11.7, 160), (12.4, 184), (15.5, 193), (22, 197.7), (38, 202.5), (52, 208),
+                    (60, 215), (58, 236), (41, 262), (38, 300), (28, 346), (0, 350)])
+_TOP = symmetric([(0, 248), (20, 240), (30, 220), (33, 200.5), (33, 200.5), (45, 204.5), (45, 204.5), (42, 236),
+                  (42, 262), (40, 298), (31, 344), (34, 366), (34, 366), (0, 371)])
+_SHORTS = symmetric([(0, 352), (31, 350), (31, 350), (43, 392), (51, 440), (50, 505), (43, 572), (43, 572), (21, 576),
+                     (0.5, 573), (0.5, 573), (0.5, 500), (0, 462)])
+
+
+def on_axis(drawing):
+    return place(drawing, AXIS)
+
+
+def _leg(side):
+    x, y = shape.ANKLES[side]
+    return _LEGS[side] + [(x - AXIS, y + drop, shape.ANKLE_WIDTH - 1.2) for drop in (-22, -8, 6)]
+
+
+def forearms():
+    """The outlines of what may lie in front of a dress."""
+    return [limb(joints) for joints in (OPEN_ARM[1:], BENT_ARM[1:], *OPEN_HAND, *HIP_HAND)]
+
+
+def silhouette():
+    """The outlines that hide whatever she wears on her back."""
+    return [_TRUNK, *(limb(joints) for joints in (OPEN_ARM, BENT_ARM, _leg(0), _leg(1))), *forearms()]
+
+
+def _skin(outlines, depth):
+    return solid(outlines, SKIN, depth, SKIN.light, 0.7)
+
+
+def legs():
+    shins = group(sheen([(x - 3, 630), (x - 3 + lean, 690), (x - 2 + lean, 780)], 8, SKIN.pale)
+                  + glow(x, 612, 12, 15, PINK.mid, 0.2) + glow(x - 2, 607, 6, 8, SKIN.pale, 0.8)
+                  + strokes([[(x - 6, 622), (x, 626), (x + 6, 622)]], 1.2, SKIN.dark, 0.8)
+                  for x, lean in ((-18, -3), (18, 4)))
+    return _skin([limb(_leg(0))], 4) + _skin([limb(_leg(1))], 4) + shins
+
+
+def _nails(hand):
+    return group(ellipse(x, y, 1.6, 1.4, PINK.light) for *_, (x, y, _) in hand[1:])
+
+
+def upper_body():
+    parts = [_TRUNK, *(limb(joints) for joints in (OPEN_ARM, BENT_ARM, *OPEN_HAND, *HIP_HAND))]
+    finger_gaps = [[lerp(a[:2], b[:2], 0.5) for a, b in zip(one, other)]
+                   for hand in (OPEN_HAND[2:], HIP_HAND[1:]) for one, other in zip(hand, hand[1:])]
+    creases = [[(96, 313), (93, 316), (89, 322)], [(-68, 326), (-72, 329), (-78, 330)]]
+    collarbones = both_sides(strokes([[(5, 212), (16, 208.5), (32, 209)]], 1.6, SKIN.dark, 0.7))
+    lights = group(sheen([(x - 3, y) for x, y, _ in arm], 6, SKIN.pale) for arm in (OPEN_ARM, BENT_ARM[:4]))
+    return (_skin(parts, 2.6) + lights + collarbones + inside(_TRUNK, glow(0, 177, 22, 15, SKIN.line, 0.75))
+            + strokes(finger_gaps + creases, 0.9, SKIN.line, 0.9, 0.7) + _nails(OPEN_HAND) + _nails(HIP_HAND))
+
+
+def base_outfit():
+    hems = both_sides(line("M2 568Q21 573 42 567", LILAC.pale, 5))
+    neckband = line(smooth(whole([(0, 248), (20, 240), (30, 220), (33, 200)])), PINK.pale, 6)
+    return (panel(_SHORTS, LILAC, hems, both_sides(sheen([(26, 390), (28, 470), (22, 560)], 12, LILAC.light)))
+            + panel(_TOP, PINK, neckband, sheen([(-14, 256), (-16, 295), (-10, 350)], 14, PINK.light)))
+
+
+def hand_on_hip():
+    """The part of the bent arm that lies over her clothes."""
+    return inside("M0 340H60V400H0Z", masked(upper_body(), group(path(d, "#fff", "#fff", 1.6) for d in forearms())))
