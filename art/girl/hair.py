@@ -3,7 +3,7 @@
 from art.girl.hairstyles import STYLES
 from art.girl.locks import painted, silhouette
 from art.girl.shape import BUST, EARS, HEAD
-from art.kit.svg import blurred, faded, group, inside, masked, path, place, rect
+from art.kit.svg import blurred, faded, inside, outside, place, shadowed
 
 CAST_SHADOW = "#8a3c34"
 
@@ -18,11 +18,9 @@ def hair_in_front(k):
     """What lies over her, with the shadow that it casts on her face."""
     style = STYLES[k]()
     shadow = faded(blurred(place(silhouette(style.in_front, CAST_SHADOW), 0, 9), 6), 0.36)
-    return inside(HEAD, shadow) + painted(style.in_front, style.tones) + style.ornament
+    return inside(HEAD, shadow) + painted(style.in_front, style.tones) + shadowed(style.ornament, style.tones.line, 3)
 
 
 def hair(k):
     """The whole style as one drawing to lay over the body."""
-    body = (HEAD, EARS, BUST)
-    beside_body = rect(0, -100, 768, 1124, "#fff") + group(path(d, "#000") for d in body)
-    return masked(hair_behind(k), beside_body) + hair_in_front(k)
+    return outside((HEAD, EARS, BUST), hair_behind(k)) + hair_in_front(k)

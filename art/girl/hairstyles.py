@@ -2,38 +2,181 @@
 
 from typing import NamedTuple
 
-from art.girl.locks import paired, shaded, sheet, tress
-from art.kit.palette import CHESTNUT, Tones
+from art.girl.locks import braid, bun, curl, flipped, paired, ringlet, shaded, sheet, tress
+from art.girl.ornaments import blossoms, headband, scrunchie, star_slides, tiara
+from art.girl.shape import AXIS
+from art.kit.curves import polar
+from art.kit.motifs import bow, butterfly
+from art.kit.palette import CHESTNUT, LEMON, LILAC, MINT, PINK, ROSE, SKY, Tones
+from art.kit.svg import both_sides, group, place
+
+GOLDEN = Tones("#fffad2", "#ffe283", "#f3b944", "#c98026", "#8c4f1a")
+COPPER = Tones("#ffdca0", "#ff9d4e", "#e6642a", "#ab3a1c", "#6f2114")
+PLUM = Tones("#f3bfea", "#ad5fae", "#76357f", "#4d1f5b", "#2f123c")
+CARAMEL = Tones("#ffe9b8", "#eab065", "#c47f37", "#8d4e22", "#5a2d17")
+STRAWBERRY = Tones("#fff0d8", "#ffc592", "#f79562", "#cf5f42", "#8f382c")
+FLAXEN = Tones("#fffef0", "#fff0b8", "#f6d47e", "#d3a04c", "#9a682e")
+COCOA = Tones("#e9a67c", "#a85c3c", "#763622", "#4e2018", "#301210")
+CANDY = Tones("#fff0f6", "#ffb0d2", "#f873ab", "#cf4488", "#902a63")
+MIDNIGHT = Tones("#bfd0ff", "#5b6cc2", "#333a82", "#212358", "#141338")
 
 
 class Style(NamedTuple):
     tones: Tones
     behind: list
     in_front: list
-    ornament: str = ""
+    ornament: str
 
 
-def nape(bottom):
+def _crown():
+    """The back of the head, which shows in the dip of a parting."""
+    return shaded(paired(sheet("384,260 330,270 260,320 225,430", "384,170 295,186 215,265 205,420",
+                               count=2, shine=(), tips=0, ragged=0)), 0.4)
+
+
+def _nape(bottom):
     """The hair in shadow behind the neck."""
-    return shaded(paired(sheet(f"385,300 385,450 385,600 385,{bottom}", f"230,300 190,450 185,600 190,{bottom}",
+    return shaded(paired(sheet(f"385,300 385,450 385,600 385,{bottom}", f"230,300 200,450 200,600 215,{bottom}",
                                count=5, shine=(), tips=0.1, ragged=0.02)), 0.62)
+
+
+def _curtains():
+    """Parted in the middle and tucked behind the ears."""
+    return paired(sheet("381,264 340,279 282,316 238,368 220,446", "381,218 322,220 250,268 209,346 214,436",
+                        "381,166 296,172 220,232 188,330 208,428", count=4, shine=(0.38,), tips=0, ragged=0))
+
+
+def _swept_up():
+    """Combed up from the hairline to the top of the head."""
+    return paired(sheet("382,272 382,230 382,192 382,158", "305,286 298,228 326,182 372,157",
+                        "246,340 236,262 284,192 365,156", "218,440 188,320 242,198 360,154",
+                        count=5, shine=(0.42,), tips=0, ragged=0))
+
+
+def _side_fringe():
+    """A deep sweep from a parting on the right, and a short one to answer it."""
+    return (sheet("430,256 478,288 516,338 534,388 541,446", "426,212 496,238 546,300 562,366 546,436",
+                  count=2, shine=(0.36,), tips=0.3, ragged=0.02)
+            + sheet("446,258 404,290 340,322 268,346 220,402 214,452", "440,204 374,192 288,222 220,286 194,360 206,430",
+                    count=3, shine=(0.36,), tips=0.35, ragged=0.04))
+
+
+def _full_fringe():
+    """Fanned out from the crown and cut in a soft arc above the brows."""
+    return sheet("360,176 266,220 226,296 222,384", "368,176 304,214 272,278 268,346", "380,174 378,212 378,274 380,338",
+                 "392,176 456,214 488,278 492,346", "400,176 494,220 534,296 538,384",
+                 count=8, shine=(0.5,), tips=0.13, ragged=0.015)
+
+
+def _tendrils():
+    return paired(tress("240,350 220,420 226,490 214,548 226,596 246,604", 17, 0.35, (0.4, 0.75)))
 
 
 def long_waves():
     under = sheet("215,330 205,440 215,530 235,610 215,690 195,750 205,790",
-                  "190,280 150,400 118,490 122,580 92,670 96,745 140,795", count=3, shine=(0.33, 0.68))
-    left = sheet("428,262 372,262 290,305 232,375 222,455 246,535 272,610 254,690 240,765 272,840 262,925",
-                 "422,215 352,196 255,240 196,335 186,440 186,520 212,605 190,690 178,770 214,850 206,950",
-                 "414,180 345,148 240,185 176,290 162,400 140,500 156,595 128,685 122,770 158,845 146,905",
-                 count=5, shine=(0.19, 0.47, 0.7, 0.88), tips=0.2)
-    right = sheet("424,262 462,272 505,320 532,385 538,455 514,535 488,610 506,690 520,765 488,840 498,925",
-                  "420,215 470,205 530,255 564,340 574,440 574,520 548,605 570,690 582,770 546,850 554,950",
-                  "412,180 468,158 545,205 588,295 598,400 620,500 604,595 632,685 638,770 602,845 614,905",
-                  count=5, shine=(0.2, 0.47, 0.7, 0.88), tips=0.2)
-    fringe = sheet("430,264 392,284 338,314 276,336 232,378 206,440 168,468",
-                   "424,222 372,206 300,228 238,280 204,340 184,392 150,410", count=3, shine=(0.33,), tips=0.45)
-    loose = tress("424,258 470,268 516,326 544,400 562,452 596,474", 34, shine=(0.3,))
-    return Style(CHESTNUT, nape(790) + shaded(paired(under), 0.3), right + left + loose + fringe)
+                  "195,280 156,400 124,490 128,580 100,665 104,740 150,792", count=2, shine=(0.33, 0.68))
+    outer = sheet("420,225 350,205 262,245 205,335 196,440 200,520 222,605 200,690 188,770 206,838 186,892",
+                  "414,178 340,152 240,188 178,288 162,400 142,500 156,595 128,685 118,770 156,838 164,890",
+                  count=3, shine=(0.19, 0.47, 0.7, 0.88), tips=0.14, ragged=0.05)
+    inner = sheet("428,262 372,262 290,305 234,375 221,455 244,535 270,610 254,690 248,765 280,845 236,944",
+                  "421,218 352,200 256,242 198,335 184,440 184,520 206,605 184,690 176,776 230,862 222,940",
+                  count=2, shine=(0.19, 0.47, 0.7, 0.88), tips=0.14, ragged=0.04)
+    right_outer = sheet("420,225 466,214 522,258 556,340 564,440 560,520 538,605 560,690 572,770 554,838 574,892",
+                        "412,178 472,162 546,206 586,295 598,400 618,500 604,595 632,685 642,770 604,838 596,890",
+                        count=3, shine=(0.2, 0.47, 0.7, 0.88), tips=0.14, ragged=0.05)
+    right_inner = sheet("424,262 462,274 506,320 533,385 539,455 516,535 490,610 506,690 512,765 480,845 524,944",
+                        "419,218 468,208 528,254 563,340 576,440 576,520 554,605 576,690 584,776 530,862 538,940",
+                        count=2, shine=(0.2, 0.47, 0.7, 0.88), tips=0.14, ragged=0.04)
+    fringe = sheet("430,264 392,284 338,312 276,334 230,378 200,446 152,474",
+                   "423,216 368,202 298,226 238,280 204,342 182,408 146,452", count=2, shine=(0.33,), tips=0.4)
+    loose = tress("190,400 170,500 184,605 156,695 156,775 128,826", 30, 0.6, (0.3, 0.72))
+    return Style(CHESTNUT, _crown() + _nape(790) + shaded(paired(under), 0.3),
+                 right_outer + outer + paired(loose) + right_inner + inner + fringe, place(blossoms(PINK), 528, 272, 1, 52))
 
 
-STYLES = (long_waves,) * 10
+def high_ponytail():
+    tail = sheet("430,190 470,160 520,210 535,330 520,470 528,570 550,650 520,725",
+                 "420,170 480,108 570,160 596,310 580,460 590,570 600,650 560,735",
+                 "405,165 470,62 606,112 646,290 628,450 640,560 642,640 596,715",
+                 count=5, shine=(0.25, 0.5, 0.76), tips=0.2, ragged=0.07)
+    flick = tress("560,170 604,290 590,430 566,540 570,620 530,680", 44, 0.5, (0.2, 0.6))
+    return Style(GOLDEN, tail + flick, _swept_up() + _side_fringe(), place(bow(SKY, 76), 428, 160, 1, 18))
+
+
+def twin_braids():
+    gathered = sheet("381,264 330,284 256,342 221,440 232,530 232,622", "381,218 312,222 226,296 192,420 198,530 216,630",
+                     "381,164 290,174 198,262 166,410 170,520 200,618", count=4, shine=(0.26, 0.74), tips=0.12, ragged=0.02)
+    tuft = sheet("232,850 256,890 256,935 232,978", "210,850 184,890 186,930 214,966", count=3, shine=(0.4,), tips=0.5)
+    plait = tuft + braid("210,600 210,680 216,760 221,846", 10, 100, 66)
+    bangs = paired(tress("382,232 350,272 290,312 240,362 218,420", 40, 0.35, (0.3,)))
+    return Style(COPPER, _crown(), paired(plait + gathered) + bangs,
+                 both_sides(place(bow(MINT, 50), 221, 866, 1, -6), AXIS))
+
+
+def bob():
+    side = sheet("380,215 290,250 232,350 222,460 246,560 298,632", "380,185 262,212 190,340 176,470 200,590 272,656",
+                 "380,152 250,188 168,324 138,470 160,596 240,660", count=4, shine=(0.24, 0.66), tips=0.2, ragged=0.04)
+    return Style(PLUM, _crown() + _nape(648), paired(side) + _full_fringe(), place(star_slides(), 536, 300, 1, 28))
+
+
+def top_bun():
+    return Style(CARAMEL, bun(380, 116, 92), _swept_up() + _tendrils() + paired(
+        sheet("381,266 340,282 282,318 238,368 220,446", "381,236 322,228 252,268 208,346 212,432",
+              count=2, shine=(0.38,), tips=0, ragged=0)), place(tiara(), 380, 192))
+
+
+def ringlet_pigtails():
+    spring = sheet("250,250 215,256 200,310 190,390", "250,215 180,196 124,266 128,390", count=3, shine=(0.42,), tips=0)
+    tails = shaded(ringlet("190,400 194,500 210,610", 5, 76, 58), 0.3) + ringlet("152,380 140,510 152,650", 6, 96, 64)
+    return Style(STRAWBERRY, _crown() + paired(spring + tails), _curtains() + _side_fringe(),
+                 both_sides(place(bow(ROSE, 62), 226, 226, 1, -42), AXIS))
+
+
+def side_braid():
+    gathered = sheet("322,258 380,292 470,326 532,400 532,500 506,580 516,664",
+                     "328,212 410,206 510,262 572,380 574,490 552,580 534,672",
+                     "336,164 440,160 548,226 602,360 606,480 590,580 552,660",
+                     count=4, shine=(0.24, 0.72), tips=0.12, ragged=0.02)
+    tucked = sheet("326,258 284,284 244,338 226,390 220,446", "340,164 270,184 206,256 188,346 208,428",
+                   count=3, shine=(0.4,), tips=0, ragged=0)
+    tuft = sheet("512,880 490,920 494,960 522,995", "536,880 556,915 552,950 540,982", count=3, shine=(0.4,), tips=0.5)
+    plait = tuft + braid("542,630 540,710 532,800 524,878", 9, 132, 74)
+    flowers = ((LILAC, 240, 258, 1.05, -50), (PINK, 560, 626, 0.62, -30), (SKY, 514, 756, 0.5, 40), (LILAC, 524, 890, 0.66, 0))
+    return Style(FLAXEN, _crown(), _tendrils()[:1] + tucked + plait + gathered,
+                 group(place(blossoms(tones), *spot) for tones, *spot in flowers))
+
+
+def big_curls():
+    def ring(radius, size, angles, shade):
+        locks = []
+        for n, angle in enumerate(angles):
+            x, y = polar(radius + n % 2 * 10, angle)
+            locks += curl(AXIS + x, 420 + y * 1.2, size - n % 3 * 4, angle + n * 67, 1 if angle > 0 else -1)
+        return shaded(locks, shade)
+
+    def both(*angles):
+        return [angle * side for angle in angles for side in (1, -1)]
+
+    cloud = (shaded(bun(AXIS, 400, 225), 1) + ring(185, 54, both(162, 148), 0.5) + ring(150, 54, both(140), 0.55)
+             + ring(208, 56, both(136, 119, 102, 85, 68, 51, 34, 17) + [0], 0.15)
+             + ring(172, 46, both(126, 107, 88), 0.1))
+    return Style(COCOA, cloud, ring(180, 46, both(78, 60, 41, 22) + [0], 0) + ring(138, 38, both(48, 28, 9), 0),
+                 place(butterfly(LEMON, 56), 526, 232, 1, 28))
+
+
+def double_buns():
+    bangs = sheet("381,240 368,284 326,322 262,338", "381,196 330,222 288,280 228,322", count=2, shine=(0.45,), tips=0.55)
+    return Style(CANDY, _crown() + paired(bun(228, 180, 80, -38)), _tendrils() + _curtains() + paired(bangs),
+                 both_sides(place(scrunchie(MINT), 256, 212, 1, -38), AXIS))
+
+
+def sleek():
+    side = sheet("381,262 322,286 250,345 222,450 238,580 258,720 268,850 244,985",
+                 "381,215 300,222 212,315 184,450 186,580 200,720 208,850 226,965",
+                 "381,162 276,178 188,290 160,440 152,580 150,715 158,830 200,935",
+                 count=4, shine=(0.18, 0.58), tips=0.2, ragged=0.05)
+    return Style(MIDNIGHT, _crown() + _nape(790), paired(side), headband(PINK))
+
+
+STYLES = (long_waves, high_ponytail, twin_braids, bob, top_bun, ringlet_pigtails, side_braid, big_curls, double_buns,
+          sleek)

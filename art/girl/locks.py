@@ -10,7 +10,7 @@ from typing import NamedTuple
 import numpy as np
 
 from art.girl.shape import AXIS
-from art.kit.curves import along, bezier, lerp, polar, polygon, taper
+from art.kit.curves import along, bezier, lerp, polar, polygon
 from art.kit.palette import WHITE, mix
 from art.kit.svg import blurred, group, inside, line, masked, path, place
 
@@ -83,12 +83,11 @@ def shaded(locks, shade):
     return [lock._replace(shade=lock.shade + shade) for lock in locks]
 
 
-def _about(spine, width, peak, shine, blunt=0):
+def _about(spine, width, peak, shine):
     near, far = [], []
     for i, (x, y, heading) in enumerate(along(spine, STEPS + 1)):
         t = i / STEPS
-        swell = (blunt + (1 - blunt) * math.sin(t / peak * math.pi / 2) if t < peak
-                 else math.sin((1 - t) / (1 - peak) * math.pi / 2))
+        swell = math.sin(min(t / peak, (1 - t) / (1 - peak)) * math.pi / 2)
         near.append(polar(width / 2 * swell, heading, (x, y)))
         far.append(polar(-width / 2 * swell, heading, (x, y)))
     return Lock(near, far, shine)
@@ -123,7 +122,7 @@ def sheet(*courses, count, shine, tips=0.25, ragged=0.08):
             closing = max(0, 1 - (1 - i / STEPS) / tips) ** 2.2 if tips else 0
             near.append(at(end * i / STEPS, low + (aim - low) * closing))
             far.append(at(end * i / STEPS, high + (aim - high) * closing))
-        locks.append(Lock(near, far, tuple(t / end for t in shine), chance.uniform(0, 0.14)))
+        locks.append(Lock(near, far, tuple(t / end for t in shine), chance.uniform(0, 0.1)))
     return locks
 
 
@@ -141,7 +140,7 @@ def _stations(course, count, first, last):
 
 
 def braid(course, count, first, last):
-    link = ((0.2, -0.62), (0.33, -0.3), (0.24, 0.04), (0.02, 0.3), (-0.2, 0.46))
+    link = ((0.16, -0.62), (0.29, -0.32), (0.25, 0.02), (0.1, 0.26), (-0.08, 0.42))
     return [_about([frame(side * (-1) ** i, on) for side, on in link], 0.5 * math.dist(frame(0, 0), frame(1, 0)),
                    0.45, (0.45,)) for frame, i in _stations(course, count, first, last)]
 
@@ -154,42 +153,44 @@ def ringlet(course, count, first, last):
     frames = [frame for frame, _ in _stations(course, count, first, last)]
     end = _about([frames[0](*p) for p in points("-.3,.2 .1,.5 .25,.85 0,1.1 -.25,1")], last * 0.36, 0.3, (0.5,))
     returns = [coil(frame, "-.42,.1 0,.1 .4,.2", "-.4,.45 0,.62 .42,.62", 0.6) for frame in frames[1:]]
-    turns = [coil(frame, ".36,-.52 .3,-.36 0,-.2 -.32,-.1 -.46,.06", ".48,-.3 .47,.02 .12,.3 -.26,.44 -.5,.34", 0)
+    turns = [coil(frame, ".38,-.56 .3,-.42 0,-.28 -.3,-.16 -.46,.1", ".42,-.52 .5,-.05 .14,.32 -.3,.48 -.48,.2", 0)
              for frame in frames]
     return [end] + returns + turns
 
 
 def curl(x, y, radius, turn, way=1):
-    """A round spiral, wound clockwise for `way` 1."""
+    """A round spiral, wound clockwise for `way` 1, which shines where it faces the upper left."""
     def spiral(start, sweep, outer, inner, width):
-        spine = [polar(radius * (outer + (inner - outer) * i / 15), turn + way * (start + sweep * i / 15), (x, y))
+        spine = [polar(radius * (outer + (inner - outer) * (i / 15) ** 1.6), turn + way * (start + sweep * i / 15), (x, y))
                  for i in range(16)]
-        return _about(spine, radius * width, 0.4, ((-35 - turn) * way % 360 / sweep - start / sweep,))
+        return _about(spine, radius * width, 0.4, (((-25 - turn) * way - start) % 360 / sweep,))
 
-    return shaded([spiral(150, 380, 0.55, 0.1, 0.9)], 0.45) + [spiral(0, 470, 0.9, 0.22, 0.62)]
+    core = _about([(x, y - radius * 0.7), (x, y + radius * 0.7)], radius * 1.4, 0.5, ())
+    return shaded([core, spiral(150, 400, 0.55, 0.25, 0.6)], 0.45) + [spiral(0, 480, 0.72, 0.2, 0.66)]
 
 
 def bun(x, y, radius, turn=0):
-    """A ball wound from locks that cross each other."""
-    ball = sheet("-.1,.95 -.05,.5 0,0 .1,-.55 .2,-.97", "-.3,.92 -.85,.55 -1,-.05 -.65,-.75 .1,-1",
-                 count=3, shine=(0.6,), tips=0, ragged=0)
-    ball += sheet("-.5,.85 -.35,.3 -.2,-.2 0,-.65 .15,-1", ".3,.92 .85,.55 1,-.05 .75,-.68 .2,-.98",
-                  count=3, shine=(0.6,), tips=0, ragged=0)
-    ball += sheet("-.98,.15 -.7,.75 0,1 .6,.82 .9,.45", "-1,-.15 -.55,.22 0,.3 .6,.12 .98,-.25",
-                  count=2, shine=(0.4,), tips=0.4, ragged=0)
-    return [lock.moved(lambda u, v: polar(-v * radius, turn, polar(u * radius, turn + 90, (x, y)))) for lock in ball]
+    """A ball twisted up from its base, with one lock wrapped round it."""
+    twist = sheet("0,1 -.71,.71 -1,0 -.71,-.71 0,-1", "0,1 -.5,.55 -.4,-.05 .1,-.55 .3,-.95",
+                  "0,1 .05,.6 .35,.1 .6,-.4 .4,-.9", "0,1 .71,.71 1,0 .75,-.66 .1,-.99",
+                  count=6, shine=(0.62,), tips=0, ragged=0)
+    wrap = sheet("-1,.1 -.7,.74 0,1 .72,.7 1,-.1", "-1,-.02 -.55,.3 0,.32 .6,.1 .97,-.25",
+                 count=2, shine=(0.4,), tips=0, ragged=0)
+    return [lock.moved(lambda u, v: polar(-v * radius, turn, polar(u * radius, turn + 90, (x, y))))
+            for lock in twist + wrap]
 
 
 def _gloss(lock, tones, chance):
     """At each shine, a soft sheen under a comb of bright slivers."""
     length, slivers = lock.length(), max(3, round(lock.breadth() / 7))
-    reach = min(52, length * 0.24) / length
+    reach = min(58, length * 0.24) / length
     sheen = group(path(lock.streak(t, reach * 1.5, 0.5, 0.85), tones.light) for t in lock.shine)
     comb = (path(lock.streak(t + chance.uniform(-0.22, 0.22) * reach, reach * chance.uniform(0.4, 1),
                              0.14 + 0.72 * (i + chance.random()) / slivers, chance.uniform(0.35, 0.8) / slivers),
                  tones.pale, opacity=chance.uniform(0.4, 0.9) * (1 if t == lock.shine[0] else 0.7))
             for t in lock.shine for i in range(slivers))
-    return blurred(sheen, 4) + group(comb)
+    gleam = group(path(lock.streak(t, reach * 0.8, 0.5, 0.6), tones.pale, opacity=0.45) for t in lock.shine[:1])
+    return blurred(sheen + gleam, 4) + group(comb)
 
 
 def _strands(lock, tones, chance):
@@ -222,8 +223,3 @@ def painted(locks, tones):
     layers = (place(blurred(path(lock.outline(), tones.line, opacity=0.5), 4), 0, 4) + _painted(lock, tones)
               for lock in locks)
     return silhouette(locks, tones.line) + masked(group(layers), silhouette(locks, WHITE, 0))
-
-
-def wisps(courses, tones):
-    """Single hairs that stray from the mass."""
-    return group(path(taper(points(course), 3.4), tones.mid, tones.dark, 0.6) for course in courses)
