@@ -14,11 +14,16 @@ def hair_behind(k):
     return painted(style.behind, style.tones)
 
 
-def hair_in_front(k):
-    """What lies over her, with the shadow that it casts on her face."""
+def hair_in_front(k, shadow=True):
+    """What lies over her, with the `shadow` that it casts on her face."""
     style = STYLES[k]()
-    shadow = faded(blurred(place(silhouette(style.in_front, CAST_SHADOW), 0, 9), 6), 0.36)
-    return inside(HEAD, shadow) + painted(style.in_front, style.tones) + shadowed(style.ornament, style.tones.line, 3)
+    cast = inside(HEAD, faded(blurred(place(silhouette(style.in_front, CAST_SHADOW), 0, 9), 6), 0.36)) if shadow else ""
+    return cast + painted(style.in_front, style.tones) + shadowed(style.ornament, style.tones.line, 3)
+
+
+def beneath_hair(k, drawing):
+    """The part of a drawing that the hair leaves uncovered."""
+    return outside([lock.outline() for lock in STYLES[k]().in_front], drawing)
 
 
 def hair(k):

@@ -189,14 +189,14 @@ def _gloss(lock, tones, chance):
                              0.14 + 0.72 * (i + chance.random()) / slivers, chance.uniform(0.35, 0.8) / slivers),
                  tones.pale, opacity=chance.uniform(0.4, 0.9) * (1 if t == lock.shine[0] else 0.7))
             for t in lock.shine for i in range(slivers))
-    gleam = group(path(lock.streak(t, reach * 0.8, 0.5, 0.6), tones.pale, opacity=0.45) for t in lock.shine[:1])
+    gleam = group(path(lock.streak(t, reach * 0.8, 0.5, 0.6), tones.pale, opacity=0.5) for t in lock.shine)
     return blurred(sheen + gleam, 4) + group(comb)
 
 
 def _strands(lock, tones, chance):
-    count = max(2, round(lock.breadth() / 9))
+    count = max(2, round(lock.breadth() / 11))
     return group(path(lock.streak(chance.uniform(0.3, 0.7), chance.uniform(0.25, 0.45), (i + chance.random()) / count,
-                                  chance.uniform(1.4, 3) / lock.breadth()), colour, opacity=0.5)
+                                  chance.uniform(1.4, 3) / lock.breadth()), colour, opacity=0.36)
                  for i in range(count) for colour in (tones.dark, tones.light))
 
 
@@ -208,7 +208,7 @@ def _painted(lock, tones):
     depth = min(lock.breadth() * 0.3, 15)
     troughs = [(a + b) / 2 for a, b in zip(lock.shine, lock.shine[1:])]
     hollows = line(edges, tones.dark, depth, opacity=0.8) + group(
-        path(lock.streak(t, 60 / lock.length(), 0.5, 1.2), tones.dark, opacity=0.55) for t in [0, *troughs])
+        path(lock.streak(t, min(0.3, 60 / lock.length()), 0.5, 1.2), tones.dark, opacity=0.6) for t in [0, *troughs])
     surface = blurred(hollows, depth / 3) + _strands(lock, tones, chance) + _gloss(lock, tones, chance)
     return (path(lock.outline(), tones.mid) + inside(lock.outline(), surface)
             + line(edges, mix(tones.dark, tones.line, 0.6), 1.5, opacity=0.8))

@@ -1,0 +1,92 @@
+"""The title girl's party dress, in bust space, which goes on down to her knees here."""
+
+from art.girl.face import neck
+from art.girl.shape import AXIS
+from art.kit.curves import along, smooth, taper
+from art.kit.jewels import set_gem
+from art.kit.motifs import bow, leaf, rose, sparkle
+from art.kit.palette import CREAM, GOLD, LEAF, LILAC, MINT, PINK, ROSE, WHITE, mix
+from art.kit.svg import (blurred, both_sides, circle, glow, group, inside, line, linear, path, place, radial, rounded,
+                         shadowed)
+from art.kit.widgets import gold_edge, pearls
+
+WAIST_Y = 1120
+HEM_Y = 1570
+
+
+def _satin(outline, tones, *details):
+    paint = radial((0, mix(tones.light, tones.pale, 0.3)), (0.55, mix(tones.mid, tones.light, 0.2)), (1, tones.mid),
+                   centre=(0.45, 0.35), radius=0.65)
+    return (path(outline, paint) + inside(outline, blurred(line(outline, tones.dark, 26, opacity=0.7), 11), *details)
+            + line(outline, tones.line, 2.6))
+
+
+def _folds(courses, tones, width):
+    """Each fold is a soft valley with a bright ridge beside it."""
+    valleys = group(path(taper(course, width, 0.65), tones.dark, opacity=0.6) for course in courses)
+    ridges = group(path(taper(course, width * 0.7), tones.pale, opacity=0.7) for course in courses)
+    creases = group(path(taper(course, 3.4, 0.3), tones.line, opacity=0.45) for course in courses)
+    return blurred(valleys + place(ridges, width * 0.9), width / 5) + creases
+
+
+def lace(course, count, radius):
+    scallop = (circle(0, 0, radius, linear(CREAM.mid, WHITE), CREAM.line, 1.6)
+               + circle(0, radius * 0.45, radius * 0.17, CREAM.dark))
+    return group(place(scallop, x, y, 1, heading) for x, y, heading in along(course, count))
+
+
+def _posy(x, y, size):
+    return place(both_sides(place(leaf(LEAF, 20), 30, 8, 1, 110)) + rose(ROSE, 26), x, y, size)
+
+
+def _underskirt():
+    outline = f"M290 {WAIST_Y - 20}C150 1180 60 1380 20 {HEM_Y}H740C700 1380 610 1180 470 {WAIST_Y - 20}Z"
+
+    def flounce(y):
+        hem = [(100 + 35 * i, y + 8 * (-1) ** i - (i - 8) ** 2 * 0.9) for i in range(17)]
+        cloth = f"{smooth(hem)}L{AXIS} 1000Z"
+        gathers = [[(AXIS + (x - AXIS) * 0.7, low - 110), (AXIS + (x - AXIS) * 0.87, low - 55), (x, low)] for x, low in hem[1::2]]
+        return (shadowed(path(cloth, linear((0.6, LILAC.light), (1, LILAC.pale))), LILAC.dark, 7, (0, 10), 0.6)
+                + _folds(gathers, LILAC._replace(dark=LILAC.mid), 14) + gold_edge(smooth(hem), 3.5))
+
+    return inside(outline, map(flounce, (1620, 1510, 1410, 1315, 1230)))
+
+
+def skirt():
+    """Satin drapes that part over lilac flounces."""
+    edge = [(AXIS, 1130), (346, 1260), (276, 1400), (196, 1500), (110, HEM_Y)]
+    drape = smooth(edge) + f"H14C20 1400 90 1180 284 {WAIST_Y - 24}H{AXIS}Z"
+    folds = ([(350, 1140), (290, 1290), (170, 1490)], [(322, 1136), (210, 1290), (84, 1560)], [(296, 1130), (150, 1270), (52, 1480)])
+    twinkles = (place(sparkle(GOLD, radius), x, y) for x, y, radius in (
+        (230, 1220, 11), (150, 1340, 15), (262, 1350, 10), (84, 1450, 11), (168, 1450, 13), (300, 1230, 8)))
+    trim = lace(edge[::-1], 24, 17)
+    return _underskirt() + both_sides(
+        shadowed(trim, LILAC.line, 6, (4, 6)) + _satin(drape, PINK, _folds(folds, PINK, 24), twinkles)
+        + gold_edge(smooth(edge), 5) + _posy(280, 1394, 1.1), AXIS)
+
+
+def sleeve():
+    """The puffed sleeve on the left of the picture."""
+    outline = "M268 742C220 716 146 738 130 806C122 846 136 876 156 892Q204 916 250 902C280 860 290 790 268 742Z"
+    folds = ([(236, 740), (176, 790), (170, 890)], [(252, 750), (218, 810), (206, 900)], [(264, 770), (256, 830), (236, 898)])
+    cuff = [(154, 888), (200, 906), (250, 900)]
+    return (place(lace(cuff, 7, 12), 0, 8) + _satin(outline, PINK, _folds(folds, PINK, 14), glow(172, 784, 24, 36, WHITE, 0.6))
+            + gold_edge(smooth(cuff), 8))
+
+
+def bodice():
+    """With her neck, a lace collar, a necklace and a sash."""
+    outline = (f"M300 706Q{AXIS} 810 460 706L520 738C530 820 524 900 506 970C494 1020 480 1070 478 {WAIST_Y}H282"
+               "C280 1070 266 1020 254 970C236 900 230 820 240 738Z")
+    panel = f"M316 740C322 880 346 1000 356 {WAIST_Y}H404C414 1000 438 880 444 740Z"
+    lacing = group(line(f"M{AXIS - half} {y}l{2 * half - 6} 48", GOLD.mid, 4) + circle(AXIS - half, y, 5, GOLD.light, GOLD.line, 1)
+                   for half, y in ((50, 850), (43, 898), (37, 946), (31, 994)))
+    front = path(panel, linear(LILAC.pale, LILAC.light)) + gold_edge(panel, 4) + both_sides(lacing, AXIS)
+    seams = both_sides(_folds([[(280, 820), (292, 960), (316, 1100)]], PINK, 12), AXIS)
+    neckline = [(292, 708), (326, 752), (AXIS, 770), (434, 752), (468, 708)]
+    collar = place(lace(neckline, 11, 19), 0, 12) + line(smooth(neckline), WHITE, 22) + gold_edge("M300 704Q380 814 460 704", 4)
+    necklace = pearls([(332, 676), (350, 704), (AXIS, 714), (410, 704), (428, 676)], 12, 6)
+    sash = f"M276 1078Q{AXIS} 1098 484 1078L486 1126Q{AXIS} 1156 274 1126Z"
+    return (inside(rounded(290, 560, 180, 220), neck()) + _satin(outline, PINK, front, seams) + collar + necklace
+            + place(set_gem("heart", ROSE, 24), AXIS, 730)
+            + shadowed(_satin(sash, MINT) + place(bow(MINT, 74), 440, 1120, 1, -10), PINK.line))
