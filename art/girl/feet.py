@@ -7,7 +7,7 @@ from art.girl.shape import ANKLE_WIDTH, ANKLES, layer_point
 from art.kit.catalogue import TRUE_SCALE
 from art.kit.curves import smooth, taper
 from art.kit.palette import PINK, SKIN
-from art.kit.svg import blurred, ellipse, glow, inside, line, path, place
+from art.kit.svg import blurred, ellipse, glow, inside, line, linear, masked, path, place, rect
 
 # The dress-up shrinks a saved design by this much and centres it on this point of figure space.
 WORN_SCALE = (0.183, 0.2 * TRUE_SCALE)
@@ -18,7 +18,6 @@ STEP = ((ANKLES[1][0] - ANKLES[0][0]) / WORN_SCALE[0], 26)
 
 _LEG_X = 384 + (ANKLES[0][0] - WORN_CENTRE[0]) / WORN_SCALE[0]
 _FRONT, _BACK = (_LEG_X + side * ANKLE_WIDTH / 2 / WORN_SCALE[0] for side in (-1, 1))
-_OVERLAP_Y = 330
 
 _SHIN = [(_FRONT, 300), (_FRONT + 1, 350), (259, 425), (270, 495), (268, 555), (247, 625), (212, 692), (176, 752)]
 _TOES = [(152, 796), (150, 824), (184, 838), (240, 826)]
@@ -50,5 +49,6 @@ def _foot():
 
 
 def bare_feet():
-    """Both feet in figure space. They reach a little above ANKLES and have no contour across the top."""
-    return worn(inside(f"M0 {_OVERLAP_Y}H768V1280H0Z", pair(_foot())))
+    """Both feet in figure space. Drawn over the legs, they fade in across the height of ANKLES."""
+    fade = linear("#000", "#fff", start=(0, 328), end=(0, 372), absolute=True)
+    return worn(masked(pair(_foot()), rect(0, 0, 768, 1280, fade)))

@@ -4,7 +4,7 @@ from art.girl.feet import pair, worn
 from art.girl.shape import layer_point
 from art.kit.catalogue import TRUE_SCALE, Picture, around, asset, centred
 from art.kit.motifs import bow
-from art.kit.palette import CREAM, LILAC, MINT, PINK, SKY
+from art.kit.palette import CREAM, LILAC, MINT, PEACH, PINK, SKY
 from art.kit.svg import element, filtered, masked, place, rect
 from art.kit.widgets import embossed, round_button, tile
 from art.shoes.belts import BELTS, belt, buckled
@@ -83,7 +83,7 @@ def shoe_thumbnail(number):
 
 @asset("P5_Belt_Thumb_{}.png", _BELT_NUMBERS)
 def belt_thumbnail(number):
-    return _thumbnail(place(whole_belt(number), 3, 0, 0.8), 140, MINT)
+    return _thumbnail(place(whole_belt(number), -1, 2, 0.76), 140, PEACH)
 
 
 @asset("P5_ClipArt_Thumb_{}.png", _ORNAMENT_NUMBERS)
