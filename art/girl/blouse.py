@@ -2,8 +2,9 @@
 
 from art.girl.shape import AXIS
 from art.kit.curves import along, smooth, taper
-from art.kit.palette import CREAM, GOLD, LILAC, MINT, PINK, SHADOW, WHITE
-from art.kit.svg import (blurred, both_sides, circle, glow, group, inside, line, linear, path, radial, shadowed)
+from art.kit.jewels import pearl, set_gem
+from art.kit.palette import CREAM, LILAC, MINT, PINK, SHADOW, WHITE
+from art.kit.svg import blurred, both_sides, circle, glow, group, inside, line, linear, path, place, radial, shadowed
 
 BODICE = ("M326 680C334 712 356 726 380 728C404 726 426 712 434 680C448 700 480 714 560 738L566 1024H194L200 738"
           "C280 714 312 700 326 680Z")
@@ -27,8 +28,7 @@ def _bodice():
     modelling = glow(290, 800, 70, 70, PINK.pale, 0.45) + glow(212, 900, 44, 190, PINK.dark, 0.7) + blurred(folds, 2)
     placket = (both_sides(_lace([(361, 750), (361, 1030)], 22, 7.5), AXIS)
                + path("M361 730H399V1030H361Z", linear(CREAM.mid, WHITE, CREAM.mid, end=(1, 0)), CREAM.dark, 1.2))
-    buttons = group(circle(AXIS, y, 8, radial(WHITE, LILAC.light, LILAC.mid, centre=(0.35, 0.3), radius=0.7), GOLD.dark)
-                    for y in range(822, 1024, 48))
+    buttons = group(place(pearl(8, LILAC), AXIS, y) for y in range(822, 1024, 48))
     return (path(BODICE, linear("#ffa3cd", PINK.mid), PINK.dark)
             + inside(BODICE, _dots(182, 720, 12, 11), both_sides(modelling, AXIS), placket, buttons))
 
@@ -47,16 +47,17 @@ def _sleeve():
 
 def _collar():
     leaf = smooth(COLLAR) + "C298 705 316 692 327 676C333 706 354 724 380 728Z"
-    return (_lace(COLLAR, 14, 7.5) + path(leaf, linear(CREAM.mid, WHITE, WHITE), CREAM.dark, 1.6)
+    return (_lace([(372, 752), *COLLAR[2:-1], (279, 721)], 11, 7.5) + path(leaf, linear(CREAM.mid, WHITE, WHITE), CREAM.dark, 1.6)
             + line("M369 734C360 764 318 772 296 738Q289 726 290 716", PINK.mid, 1.8, stroke_dasharray="4 6"))
 
 
 def _ribbon():
     satin = linear(MINT.pale, MINT.mid, MINT.dark)
-    half = (path("M378 740C368 760 358 778 346 792L360 790L366 803C374 784 379 762 381 742Z", satin, MINT.line, 1.4)
-            + path("M378 736C364 720 344 714 338 724C333 734 335 750 341 756C352 760 368 750 378 742Z", satin, MINT.line, 1.4)
+    tail = "M378 740C368 760 358 778 346 792L360 790L366 803C374 784 379 762 381 742Z"
+    loop = "M378 736C364 720 344 714 338 724C333 734 335 750 341 756C352 760 368 750 378 742Z"
+    half = (path(tail, satin, MINT.line, 1.4) + path(loop, satin, MINT.line, 1.4)
             + path(taper([(374, 739), (362, 737), (350, 740)], 4, 0.2), MINT.dark))
-    return both_sides(half, AXIS) + circle(AXIS, 739, 9, radial(WHITE, GOLD.light, GOLD.dark, centre=(0.35, 0.3), radius=0.7), GOLD.line, 1.2)
+    return both_sides(half, AXIS) + place(set_gem("heart", PINK, 19), AXIS, 739)
 
 
 def blouse():

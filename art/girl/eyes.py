@@ -3,20 +3,24 @@
 from art.girl.shape import AXIS
 from art.kit.curves import along, bezier, polar, smooth, taper
 from art.kit.palette import INK, SKIN, WHITE
-from art.kit.svg import blurred, both_sides, faded, glow, group, inside, line, linear, mirrored, path, radial, rect
+from art.kit.svg import blurred, both_sides, glow, group, inside, line, linear, mirrored, path, radial, rect
 
 LEFT, RIGHT = "left", "right"
 
 # Both lids run from the inner corner to the outer one.
-UPPER_LID = [(345, 440), (339, 416), (323, 396), (299, 388), (275, 393), (259, 407), (251, 421)]
-LOWER_LID = [(345, 440), (334, 444), (318, 449), (299, 451), (277, 447), (261, 436), (251, 421)]
-SHUT_LID = [(345, 432), (333, 433), (318, 439), (298, 442), (277, 438), (262, 430), (250, 419)]
-CREASE = [(346, 420), (335, 395), (317, 379), (295, 374), (272, 380), (255, 394)]
+UPPER_LID = [(345, 441), (339, 418), (323, 399), (299, 391), (275, 395), (259, 408), (251, 423)]
+LOWER_LID = [(345, 441), (334, 443.5), (318, 446.5), (299, 448), (278, 445), (262, 436), (251, 423)]
+SHUT_LID = [(345, 434), (333, 435), (318, 440), (298, 442), (277, 438), (262, 431), (248, 419)]
+CREASE = [(346, 421), (335, 397), (317, 381), (295, 376), (272, 382), (255, 396)]
 
-LINER = ("M346.5 442C346 408 326 382 298 381C276 380.5 263 391 254 401C249 405 243 405 237 403"
-         "C240 412 245 420 252 425C260 403 276 390.5 299 390C322 390 339 409 346.5 442Z")
-BROW = ("M345 366C346 362 344 357 339 355C323 347 303 341 286 342C271 343 257 352 247 365"
-        "C260 356 273 351 287 351C304 351 322 358 338 366C341 368 344 368 345 366Z")
+LINER = ("M346 442C345 411 326 385 298 384.5C278 384 265 393 256 403C251 408 245 409 238 407"
+         "C241 416 246 423 253 427.5C259 406 276 393.5 299 393C322 393 339 412 346 442Z")
+BROW = ("M344 358C345 355 343 351.5 339 350C325 344 306 339.5 290 341C274 342.5 259 352 248 366"
+        "C261 356 275 350 291 349C306 348.5 323 353 338 359C341 360 343 360 344 358Z")
+
+# All that a closed eye has to hide: the hole, the liner and the natural lashes.
+EYE_REGION = smooth([(351, 442), (348, 404), (326, 376), (296, 368), (262, 369), (238, 380), (228, 398), (233, 422),
+                     (250, 442), (274, 454), (304, 457), (332, 453)], closed=True)
 
 _RIM = UPPER_LID + LOWER_LID[::-1]
 EYE_HOLE = smooth(_RIM, closed=True)
@@ -34,20 +38,23 @@ def eye_whites():
     return on_sides(rect(244, 380, 108, 78, ball, corner=30))
 
 
-def sockets():
+def sockets(shut=False):
     """The modelling of the skin about the eyes."""
-    return on_sides(glow(296, 392, 66, 40, "#f0a08e", 0.55) + glow(347, 408, 17, 36, SKIN.dark, 0.4)
-                    + glow(288, 364, 40, 11, SKIN.pale, 0.7) + glow(296, 456, 50, 14, "#f3ab98", 0.4)
-                    + blurred(path(taper(CREASE, 6), "#dc8c7c", opacity=0.6), 2.5)
+    hollow = (glow(296, 394, 66, 42, "#f0a08e", 0.55) + glow(347, 408, 17, 36, SKIN.dark, 0.4)
+              + glow(288, 364, 40, 11, SKIN.pale, 0.7) + glow(296, 454, 50, 14, "#f3ab98", 0.4))
+    if shut:
+        fold = blurred(path(taper([(x, y + 10) for x, y in CREASE], 5), SKIN.line, opacity=0.3), 2.5)
+        return on_sides(hollow + glow(298, 424, 54, 26, "#f5a79c", 0.5) + glow(300, 414, 28, 15, SKIN.pale, 0.7) + fold)
+    return on_sides(hollow + blurred(path(taper(CREASE, 6), "#dc8c7c", opacity=0.6), 2.5)
                     + path(taper(CREASE, 2.2), SKIN.line, opacity=0.8))
 
 
 def lid_rims():
     """The upper lid's shadow on the eye, the tear duct and the lower rim: all lie over the hole."""
-    shade = inside(EYE_HOLE, blurred(line(smooth(UPPER_LID), "#4a2550", 17, opacity=0.42), 3.5),
+    shade = inside(EYE_HOLE, blurred(line(smooth(UPPER_LID), "#4a2550", 15, opacity=0.38), 3.5),
                    glow(345, 440, 10, 9, "#f58f98"))
     return on_sides(shade + line(smooth(LOWER_LID), "#f2a59c", 2.6)
-                    + path(taper([(x - 0.5, y + 1.5) for x, y in LOWER_LID[1:]], 3, 0.85), "#93504c"))
+                    + path(taper([(x - 0.5, y + 1.5) for x, y in LOWER_LID[1:]], 2.8, 0.9), "#9c5650"))
 
 
 def liner():
@@ -55,9 +62,9 @@ def liner():
 
 
 def brows():
-    colour = linear((0, "#7a3c22"), (0.6, "#7f4024"), (1, "#b5744c", 0.75), end=(1, 0))
-    hairs = (path(taper([(x, y + 2), (x - 7, y - 3), (x - 17, y - 5.5 + droop)], 1.3), "#c98a58", opacity=0.55)
-             for x, y, droop in ((341, 361, -2), (330, 356, -1), (318, 352, 0), (305, 349, 2), (291, 348, 5)))
+    colour = linear((0, "#66301c"), (0.6, "#733820"), (1, "#a5633e", 0.8), end=(1, 0))
+    hairs = (path(taper([(x, y + 2), (x - 7, y - 3), (x - 17, y - 5.5 + droop)], 1.3), "#c98a58", opacity=0.4)
+             for x, y, droop in ((340, 354, -1), (329, 351, 0), (317, 348, 1), (304, 346, 3), (291, 346, 6)))
     return on_sides(blurred(path(BROW, "#b5744c", opacity=0.5), 1.6) + path(BROW, colour) + inside(BROW, hairs))
 
 
@@ -75,14 +82,7 @@ def roots(lid, count, first, last):
     return [(t, spine[round(200 * (first + (last - first) * t))][:2]) for t in steps]
 
 
-def closed_eyes(side=None):
-    """Opaque lids that hide the open eyes, the liner and the natural lashes. One `side` alone makes a wink."""
-    cover = smooth([(352, 442), (347, 404), (326, 376), (296, 367), (264, 368), (240, 380), (229, 396), (234, 420),
-                    (250, 442), (274, 455), (304, 458), (332, 453)], closed=True)
-    skin = linear("#fcd0b7", "#fdd6be", "#fed8c2")
-    lid = (blurred(path(cover, skin, skin, 4), 2) + path(cover, skin) + glow(298, 408, 60, 36, "#f0a08e", 0.6)
-           + glow(299, 413, 32, 18, SKIN.pale, 0.75) + glow(347, 412, 15, 32, SKIN.dark, 0.35)
-           + faded(path(taper([(x, y + 9) for x, y in CREASE], 2), SKIN.line), 0.35)
-           + glow(292, 449, 48, 11, SKIN.dark, 0.5))
-    fringe = group(path(lash(root, 205 + 35 * t, 12 + 10 * t, 4.4, 40), INK) for t, root in roots(SHUT_LID, 6, 0.4, 0.95))
-    return on_sides(lid + path(taper(SHUT_LID, 7, 0.65), INK) + fringe, side)
+def shut_lashes(side=None):
+    fringe = group(path(lash(root, 190 + 42 * t, 12 + 11 * t, 3.8, 36), INK)
+                   for t, root in roots(SHUT_LID, 8, 0.35, 0.9))
+    return on_sides(path(taper(SHUT_LID, 7, 0.65), INK) + fringe, side)

@@ -5,14 +5,15 @@ last six together. Over a finished face go lips(k), open_smile() and closed_eyes
 """
 
 from art.girl.blouse import blouse
-from art.girl.eyes import EYE_HOLES, LEFT, RIGHT, brows, closed_eyes, eye_whites, lid_rims, liner, sockets
+from art.girl.eyes import (EYE_HOLES, EYE_REGION, LEFT, RIGHT, brows, eye_whites, lid_rims, liner, on_sides,
+                           shut_lashes, sockets)
 from art.girl.lashes import lashes
 from art.girl.lenses import irises
 from art.girl.mouth import lips, mouth, open_smile
 from art.girl.shape import AXIS, BUST, CHEEKS, EARS, HEAD
 from art.kit.curves import taper
 from art.kit.palette import GOLD, PINK, SKIN, WHITE
-from art.kit.svg import blurred, both_sides, circle, glow, inside, line, linear, outside, path, radial
+from art.kit.svg import blurred, both_sides, circle, glow, inside, line, linear, masked, outside, path, radial
 
 __all__ = ["EYE_HOLES", "LEFT", "RIGHT", "blouse", "brows", "closed_eyes", "eye_whites", "face", "head", "irises",
            "lashes", "liner", "lips", "neck", "open_smile"]
@@ -31,9 +32,10 @@ def neck():
 
 
 def _ears():
+    helix = taper([(220, 441), (210, 428), (202, 436), (203, 458), (211, 476)], 3.4, 0.35)
     whorl = (glow(214, 458, 14, 24, "#e58878", 0.85) + glow(200, 440, 8, 18, ROSY, 0.35)
-             + path(taper([(220, 441), (210, 428), (202, 436), (203, 458), (211, 476)], 3.4, 0.35), SKIN.line, opacity=0.75)
-             + path(taper([(220, 450), (212, 454), (213, 464), (222, 472)], 3.4), SKIN.light))
+             + path(helix, SKIN.line, opacity=0.6)
+             + path(taper([(220, 450), (212, 454), (213, 464), (222, 472)], 3.4), SKIN.light, opacity=0.7))
     return path(EARS, linear("#fdd3ba", "#fbbfa6"), CONTOUR, 1.8) + inside(EARS, both_sides(whorl, AXIS))
 
 
@@ -44,24 +46,30 @@ def _earrings():
 
 
 def _nose():
-    wing = (glow(362, 478, 9, 34, SKIN.dark, 0.22)
-            + blurred(path(taper([(363, 494), (357.5, 503), (362, 511)], 3), SKIN.line, opacity=0.5), 1)
-            + blurred(path(taper([(364, 509), (369, 509), (375, 513)], 4, 0.4), "#b96858", opacity=0.85), 0.6))
-    return (glow(AXIS, 515, 22, 9, "#e3937e", 0.65) + glow(AXIS, 500, 24, 17, ROSY, 0.35) + both_sides(wing, AXIS)
-            + path(taper([(372, 512), (AXIS, 515), (388, 512)], 1.8), SKIN.line, opacity=0.55)
-            + glow(379, 466, 7, 34, WHITE, 0.4) + glow(378, 496, 8, 6, WHITE, 0.85))
+    wing = (glow(364, 480, 10, 30, SKIN.dark, 0.16)
+            + blurred(path(taper([(364, 495), (360, 502), (364, 509)], 3), SKIN.line, opacity=0.45), 1.1)
+            + blurred(path(taper([(365, 507), (370, 507.5), (375, 511)], 3.4, 0.4), "#bd6a5a", opacity=0.9), 0.6))
+    return (glow(AXIS, 512, 21, 9, "#e8977f", 0.7) + glow(AXIS, 498, 24, 17, ROSY, 0.35) + both_sides(wing, AXIS)
+            + glow(379, 468, 7, 30, WHITE, 0.3) + glow(378, 495, 8, 6, WHITE, 0.85))
 
 
-def _skin():
-    cheek = glow(CHEEKS[0][0] - 4, CHEEKS[0][1], 58, 44, ROSY, 0.42) + glow(292, 476, 26, 12, WHITE, 0.3)
+def _skin(shut=False):
+    cheek = glow(CHEEKS[0][0] - 4, CHEEKS[0][1], 58, 44, ROSY, 0.46) + glow(292, 476, 26, 12, WHITE, 0.3)
     modelling = inside(HEAD, blurred(line(HEAD, "#f0a98e", 30, opacity=0.7), 13), glow(376, 316, 96, 56, SKIN.pale, 0.8),
-                       both_sides(cheek, AXIS), glow(AXIS, 606, 26, 12, SKIN.pale, 0.7), sockets(), _nose())
+                       both_sides(cheek, AXIS), glow(AXIS, 605, 28, 13, SKIN.pale, 0.5), sockets(shut),
+                       _nose())
     return path(HEAD, radial("#ffe8d6", SKIN.light, "#fdd2b8", radius=0.56)) + modelling + line(HEAD, CONTOUR, 1.8)
 
 
 def head(with_lips=True):
     """Ears, skin, nose and natural lips, with holes for the eyes; no brows, liner or lashes."""
     return _ears() + outside([EYE_HOLES], _skin()) + lid_rims() + _earrings() + (mouth() if with_lips else "")
+
+
+def closed_eyes(side=None):
+    """Opaque lids that hide the open eyes, the liner and the natural lashes. One `side` alone makes a wink."""
+    patch = blurred(line(EYE_REGION, WHITE, 5), 2) + path(EYE_REGION, WHITE)
+    return masked(_skin(shut=True), on_sides(patch, side)) + shut_lashes(side)
 
 
 def face(lens=0, mascara=0):

@@ -2,6 +2,7 @@
 
 from typing import Callable, NamedTuple
 
+from art.girl.glitter import twinkle
 from art.girl.shape import EYES
 from art.kit.curves import polar, polygon, taper
 from art.kit.palette import WHITE, mix
@@ -9,7 +10,8 @@ from art.kit.svg import circle, ellipse, faded, glow, group, inside, line, linea
 
 RADIUS = 32
 # The irises sit a little towards the nose, so that she looks at the player and not through them.
-SQUINT = 3
+SQUINT = 4
+PUPIL = "#120818"
 
 
 def _fibres(colour):
@@ -34,12 +36,8 @@ def _swirl(colour):
                  for a in range(0, 360, 40))
 
 
-def _twinkle(x, y, size, colour):
-    return path(polygon([polar(size * (0.28 if i % 2 else 1), i * 45, (x, y)) for i in range(8)]), colour)
-
-
 def _galaxy(colour):
-    return group(_twinkle(*polar(20 + a % 5, a), 3.5 + a % 3, colour) + circle(*polar(26, a + 18), 1, WHITE)
+    return group(twinkle(*polar(20 + a % 5, a), 4 + a % 3, colour) + circle(*polar(26, a + 18), 1, WHITE)
                  for a in range(10, 360, 37))
 
 
@@ -78,7 +76,7 @@ LENSES = (
     Lens("#7a3a08", "#e8941a", "#fff08a", _star),
     Lens("#141252", "#3a38c4", "#ffe9a8", _galaxy),
     Lens("#36425f", "#8499b8", "#f2fbff", _snowflake),
-    Lens("#80182c", "#f2594f", "#ffe0b8", _beads),
+    Lens("#4a3d0e", "#9c9428", "#fff3b0", _beads),
     Lens("#3b2a80", "#8f7bff", "#ffffff", _rainbow),
 )
 
@@ -89,13 +87,13 @@ def iris(k=0):
     disc = rounded(-RADIUS, -RADIUS, 2 * RADIUS, 2 * RADIUS, RADIUS)
     depth = inside(disc, glow(0, 21, 26, 17, lens.bright, 0.9), lens.pattern(lens.bright),
                    glow(0, -27, 44, 27, lens.deep, 0.95))
-    limbus = radial((0.78, lens.deep, 0), (0.95, lens.deep), (1, mix(lens.deep, "#1a0c24", 0.5)))
-    pupil = glow(0, -1, 21, 21, lens.deep, 0.8) + circle(0, -1, 14.5, linear("#120818", mix(lens.deep, "#120818", 0.6)))
-    lights = (glow(-11, -12, 14, 14, WHITE, 0.35) + place(ellipse(0, 0, 8, 7, WHITE), -11, -12, turn=-35)
-              + circle(12, 10, 3.6, WHITE, opacity=0.95) + _twinkle(13, -10, 4, WHITE))
+    limbus = radial((0.78, lens.deep, 0), (0.95, lens.deep), (1, mix(lens.deep, PUPIL, 0.5)))
+    pupil = glow(0, -1, 21, 21, lens.deep, 0.8) + circle(0, -1, 15, linear(PUPIL, mix(lens.deep, PUPIL, 0.6)))
+    lights = (glow(-11, -12, 14, 14, WHITE, 0.35) + place(ellipse(0, 0, 7.5, 6.5, WHITE), -11, -10, turn=-35)
+              + circle(12, 10, 3.6, WHITE, opacity=0.95) + twinkle(13, -10, 4, WHITE))
     return path(disc, linear(lens.deep, lens.mid, lens.mid)) + depth + path(disc, limbus) + pupil + lights
 
 
 def irises(k=0):
     """Both irises; they lie between the eye whites and the head."""
-    return group(place(iris(k), x + shift, y - 1) for (x, y), shift in zip(EYES, (SQUINT, -SQUINT)))
+    return group(place(iris(k), x + shift, y - 1, 1.03) for (x, y), shift in zip(EYES, (SQUINT, -SQUINT)))
