@@ -84,15 +84,14 @@ def _room():
 
 
 def _valance():
-    """Swags of satin along the ceiling, hung with crystals."""
+    """Swags of satin along the ceiling, pinned with jewels."""
     swag = "M-98-6V22C-60 84 60 84 98 22V-6Z"
     folds = (path(taper([(-92, 8), (0, depth), (92, 8)], 8), colour, opacity=0.6)
              for depth, colour in ((20, PINK.dark), (30, PINK.pale), (43, PINK.dark), (54, PINK.light)))
     cloth = group(blurred(place(path(swag, SHADOW, opacity=0.3), 0, 8), 5),
                   path(swag, linear(PINK.dark, PINK.mid), PINK.line), folds,
                   pearls([(-96, 26), (-52, 60), (0, 70), (52, 60), (96, 26)], 21, 4.6, GOLD))
-    crystal = pearls([(0, 30), (0, 110)], 11, 3.6) + place(gem("pear", DIAMOND, 30), 0, 126)
-    return group((place(cloth, _AXIS + x) for x in (-291, -97, 97, 291)), both_sides(place(crystal, 194), _AXIS),
+    return group((place(cloth, _AXIS + x) for x in (-291, -97, 97, 291)),
                  (place(set_gem("flower", LILAC, 26), _AXIS + x, 22) for x in (-194, 0, 194)))
 
 

@@ -8,7 +8,7 @@ from art.kit.jewels import DIAMOND, PEARL, ROSE_GOLD, gem, metal, pearl, set_gem
 from art.kit.motifs import BLADE, HEART, STAR, flower
 from art.kit.palette import GOLD, LEAF, LEMON, LILAC, MINT, PINK, ROSE, SILVER, SKY, WHITE
 from art.kit.svg import blurred, circle, element, filtered, group, inside, line, masked, outside, place
-from art.necklace.goldwork import chip, enamel, gleam, oval, resting
+from art.necklace.goldwork import chip, enamel, gleam, oval, worn
 from art.necklace.layout import CHAIN_AT, DRAPE, NECK, VELVET, placed_at
 
 _WHITEN = element("feColorMatrix", values="0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  0 0 0 1 0")
@@ -109,4 +109,4 @@ def worn_chain(number):
     """Its ends pass into the shade of the neck and behind it."""
     chain = CHAINS[number](DRAPE)
     shade = masked(blurred(line(NECK, VELVET.line, 16, opacity=0.7), 6), filtered(chain, _WHITEN))
-    return placed_at(CHAIN_AT, outside([NECK], resting(chain), shade), 400, 440)
+    return placed_at(CHAIN_AT, outside([NECK], worn(chain), shade), 400, 456)

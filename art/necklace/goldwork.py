@@ -44,6 +44,11 @@ def chip(radius, tones=DIAMOND):
                  scale=radius / 10)
 
 
-def resting(drawing, height=3):
+def resting(drawing, height=3, strength=0.45):
     """Gives a jewel the close shadow that it casts on what it lies on."""
-    return shadowed(drawing, _CAST_SHADOW, height * 0.6, (0, height), 0.45)
+    return shadowed(drawing, _CAST_SHADOW, height * 0.6, (0, height), strength)
+
+
+def worn(drawing):
+    """A deep shadow, which at a fifth of the size still parts a necklace from a dress of the same colour."""
+    return resting(drawing, 5, 0.85)

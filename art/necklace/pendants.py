@@ -6,7 +6,7 @@ from art.kit.jewels import DIAMOND, PEARL, ROSE_GOLD, gem, metal, pearl, set_gem
 from art.kit.motifs import BLADE, HEART
 from art.kit.palette import GOLD, LEAF, LEMON, LILAC, MINT, PEACH, PINK, ROSE, SILVER, SKY
 from art.kit.svg import both_sides, circle, group, place
-from art.necklace.goldwork import chip, enamel, gleam, oval, rayed, resting, ringed
+from art.necklace.goldwork import chip, enamel, gleam, oval, rayed, ringed, worn
 
 # How far a pendant's centre hangs below the chain.
 _DROP = 98
@@ -122,4 +122,4 @@ def pendant(number):
 @asset("Use2tool{}.png", PENDANTS)
 def worn_pendant(number):
     """The sprite stands on the chain's lowest point, so the bail is at the picture's centre."""
-    return centred(resting(place(pendant(number), 0, _DROP + 6)), 184, 412)
+    return centred(worn(place(pendant(number), 0, _DROP + 6)), 184, 420)
