@@ -1,0 +1,118 @@
+"""The studio's dressing room: a bulb-lit mirror between satin drapes, over a dresser with flowers and scent."""
+
+from art.kit.catalogue import asset, backdrop
+from art.kit.curves import along, polar, smooth, taper
+from art.kit.jewels import DIAMOND, gem, set_gem
+from art.kit.motifs import HEART, bow, candy, leaf, rose, sparkle, star
+from art.kit.palette import CREAM, GOLD, LEMON, LILAC, MINT, PEACH, PINK, ROSE, SHADOW, SKY, WHITE
+from art.kit.svg import (blurred, both_sides, circle, ellipse, faded, glow, group, inside, line, linear, path, place,
+                         radial, rect, shadowed)
+from art.kit.widgets import gold_edge, pearls
+from art.studio.tools import barrel, blush_brush, shadow_brush, tube
+
+MIDDLE = 384
+DRESSER_Y = 1010
+ARCH_CENTRE = (MIDDLE, 560)
+
+
+def _arch(radius):
+    return f"M{MIDDLE - radius} {DRESSER_Y}V{ARCH_CENTRE[1]}a{radius} {radius} 0 0 1 {2 * radius} 0V{DRESSER_Y}Z"
+
+
+def _wall():
+    stripes = (rect(x, 0, 32, DRESSER_Y, WHITE, opacity=0.2) for x in range(-16, 768, 64))
+    hearts = (place(path(HEART, WHITE, opacity=0.55), x, y + x % 128 * 0.6, 0.13)
+              for x in range(32, 768, 64) for y in range(0, DRESSER_Y, 76))
+    return (rect(0, 0, 768, 1280, linear("#c7a6f5", "#e6c4f7", "#fbc9e6")) + group(stripes, hearts)
+            + glow(MIDDLE, 520, 480, 480, LEMON.pale, 0.6))
+
+
+def _reflection():
+    """The far side of the room, out of focus: a tall window and a rail of gowns."""
+    window = path("M250 800V470a134 134 0 0 1 268 0V800Z", linear(WHITE, SKY.pale), WHITE, 14)
+    gown = "M-12 0H12L16 50C44 100 56 170 60 230H-60C-56 170-44 100-16 50Z"
+    gowns = (place(path(gown, paint.light), x, 690) for x, paint in ((120, PINK), (190, LILAC), (580, LEMON), (650, PINK)))
+    lights = (circle(*polar(150 + turn * 7 % 90, turn, ARCH_CENTRE), 10 + turn % 13, WHITE, opacity=0.6)
+              for turn in range(-110, 111, 17))
+    return (rect(100, 280, 570, 740, linear("#a9e6ee", "#c9f3ee", "#dcd6fb"))
+            + blurred(faded(window, 0.6) + group(gowns), 7) + blurred(group(lights), 2.5)
+            + line("M90 620L400 270", WHITE, 46, opacity=0.25) + line("M90 690L460 270", WHITE, 14, opacity=0.3))
+
+
+def _bulb():
+    return (glow(0, 0, 56, 56, "#fff2b8", 0.85) + circle(0, 0, 20, linear(GOLD.light, GOLD.dark), GOLD.dark, 1.2)
+            + circle(0, 0, 15.5, radial(WHITE, WHITE, LEMON.light)) + glow(0, 0, 28, 28, WHITE, 0.7))
+
+
+def _crest():
+    scroll = smooth([(10, 4), (44, -26), (84, -16), (116, 12), (146, 14), (150, -4), (136, -6)])
+    posy = place(leaf(MINT, 20), 92, 12, turn=115) + place(rose(CREAM, 19), 68, 6) + place(rose(PINK, 25), 38, 4)
+    return both_sides(gold_edge(scroll, 7) + posy) + place(set_gem("heart", PINK, 58), 0, -16)
+
+
+def _mirror():
+    glass, frame = _arch(258), _arch(316)
+    places = [polar(287, turn, ARCH_CENTRE) for turn in range(-90, -10, 18)] + [(97, y) for y in range(650, 990, 90)]
+    return (shadowed(path(frame, linear(PINK.light, "#ff9fcb")), SHADOW, 14, (0, 8), 0.4) + gold_edge(frame, 8)
+            + inside(glass, _reflection(), blurred(line(glass, SKY.dark, 18, opacity=0.3), 8)) + gold_edge(glass, 8)
+            + both_sides(group(place(_bulb(), *spot) for spot in places), MIDDLE) + place(_crest(), MIDDLE, 250))
+
+
+def _drape():
+    cloth = "M0 0H170C160 180 100 350 34 450C58 600 62 820 54 1010H0Z"
+    folds = (path(taper([(x, -40), (x * 0.8, 200), (x * 0.18, 450), (x * 0.32, 760), (x * 0.3, 1100)], 17, 0.2), colour,
+                  opacity=0.55) for x, colour in zip(range(20, 170, 22), (LILAC.dark, LILAC.pale) * 4))
+    return (shadowed(path(cloth, LILAC.mid, LILAC.dark), SHADOW, 9, (5, 3)) + inside(cloth, blurred(group(folds), 3))
+            + place(bow(GOLD, 34), 22, 456, turn=-10))
+
+
+def _valance():
+    hem = [(-100, 20), (-56, 70), (0, 86), (56, 70), (100, 20)]
+    cloth = smooth(hem) + "V-10H-100Z"
+    folds = (path(taper([(x, y * sag - 8) for x, y in hem], 9), colour, opacity=0.55)
+             for sag, colour in ((0.35, PINK.dark), (0.55, PINK.pale), (0.72, PINK.dark), (0.9, PINK.pale)))
+    swag = (shadowed(path(cloth, linear(PINK.mid, "#ff9fcb")), SHADOW, 6, (0, 6)) + blurred(group(folds), 2)
+            + gold_edge(smooth(hem), 4) + pearls([(x * 0.96, y * 1.3 + 2) for x, y in hem], 23, 4.4))
+    return (group(place(swag, x, 0) for x in range(0, 769, 192))
+            + group(place(rose(CREAM, 21), x, 26) for x in range(96, 768, 192)))
+
+
+def _pendants():
+    charms = ((214, 168, star(GOLD, 17)), (288, 128, gem("pear", DIAMOND, 34)))
+    return both_sides(group(line(f"M{x} 20V{y}", GOLD.dark, 1.6) + place(glow(0, 0, 34, 34, WHITE, 0.7) + charm, x, y)
+                            for x, y, charm in charms), MIDDLE)
+
+
+def _dresser():
+    return (rect(0, DRESSER_Y - 6, 768, 70, linear(CREAM.dark, WHITE, CREAM.light))
+            + rect(0, 1070, 768, 210, linear(MINT.mid, MINT.light, MINT.mid))
+            + both_sides(rect(-30, 1108, 250, 120, MINT.light, GOLD.mid, 5, 18) + place(rose(GOLD, 15), 62, 1168), MIDDLE)
+            + rect(0, 1076, 768, 22, linear((0, MINT.line, 0.4), (1, MINT.line, 0))) + gold_edge("M-9 1072Q384 1074 777 1072", 7))
+
+
+def _bouquet():
+    leaves = (place(leaf(MINT, 24), *polar(54, turn, (0, -128)), turn=turn) for turn in range(-120, 121, 40))
+    blooms = ((-22, -158, PEACH), (20, -160, PINK), (-36, -118, PINK), (36, -120, CREAM), (0, -124, ROSE))
+    vase = barrel("M-22-96C-8-76-36-60-34-32C-32-12-18-8-20 0H20C18-8 32-12 34-32C36-60 8-76 22-96Z", SKY)
+    return (vase + tube(-4, 46, 8, GOLD) + pearls([(-32, -44), (0, -34), (32, -44)], 9, 3.4)
+            + group(leaves, (place(rose(paint, 25), x, y) for x, y, paint in blooms)))
+
+
+def _brush_pot():
+    brushes = place(shadow_brush(MINT), 16, -92, 0.6, 12) + place(blush_brush(PINK), -12, -92, 0.66, -10)
+    return brushes + tube(-66, 58, 68, LILAC, 8) + tube(-70, 62, 9, GOLD) + place(star(GOLD, 14), 0, -30)
+
+
+def _scent():
+    return (tube(-60, 14, 16, GOLD) + place(candy(HEART, PEACH), 0, -24, 0.55) + place(gem("pear", DIAMOND, 26), 0, -70)
+            + ellipse(-12, -34, 5, 8, WHITE, opacity=0.7))
+
+
+@asset("Makup_BG_ipad.png")
+def dressing_room():
+    props = (glow(x, y, 48, 10, SHADOW, 0.35) + place(prop, x, y)
+             for prop, x, y in ((_bouquet(), 60, 1044), (_brush_pot(), 690, 1036), (_scent(), 734, 1056)))
+    twinkles = (place(sparkle(GOLD, 9 + i % 3 * 4), x, y + i % 2 * 46)
+                for i, (x, y, _) in enumerate(along([(180, 250), (384, 130), (590, 230)], 6)))
+    return backdrop(_wall() + _mirror() + _pendants() + both_sides(_drape(), MIDDLE) + _valance() + _dresser()
+                    + group(props, twinkles))
