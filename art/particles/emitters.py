@@ -38,19 +38,19 @@ def sponge_puff(texture, sponge, **motion):
 EMITTERS = {
     "eventPartical1": dict(
         texture="Particle_sparkles.png", duration=0.18, burst=30, rate=110, life=[0.7, 1.25], x=spread(16),
-        y=spread(16), angle=ANY_ANGLE, speed=[140, 620], drag=3, gravity=[0, -130], startSize=[34, 72],
-        endSize=[8, 22], rotation=spread(30), spin=spread(160), fadeOut=0.35),
+        y=spread(16), angle=ANY_ANGLE, speed=[200, 760], drag=3, gravity=[0, -130], startSize=[46, 96],
+        endSize=[16, 34], rotation=spread(30), spin=spread(160), fadeOut=0.35),
     "PhaseCompleteParticle": dict(
-        texture="Particle_confetti.png", duration=1.6, burst=70, rate=75, life=[2.4, 3.4], x=spread(260), y=[10, 50],
+        texture="Particle_confetti.png", duration=1.6, burst=70, rate=75, life=[2.4, 3.4], x=spread(320), y=[10, 50],
         angle=[195, 345], speed=[120, 760], drag=1.3, gravity=[0, -430], sway=22, startSize=[26, 54],
         rotation=ANY_ANGLE, spin=spread(260), fadeOut=0.15),
     "shower_view1_particle": dict(
-        texture="Particle_water.png", rate=300, life=[0.5, 0.68], x=spread(20), y=spread(14), angle=[212, 236],
-        speed=[480, 620], gravity=[0, -420], startSize=[20, 32], endSize=[30, 46], fadeIn=0.04, fadeOut=0.3),
+        texture="Particle_water.png", rate=260, life=[0.5, 0.68], x=spread(22), y=spread(16), angle=[206, 242],
+        speed=[480, 620], gravity=[0, -420], startSize=[26, 40], endSize=[40, 58], fadeIn=0.04, fadeOut=0.3),
     # The bottle mirrors its emitter, so this mist leaves to the left.
     "spray": dict(
         texture="Particle_mist.png", rate=90, life=[0.4, 0.65], x=spread(3), y=spread(3), angle=[-8, 38],
-        speed=[220, 400], drag=3, startSize=[10, 18], endSize=[56, 88], rotation=ANY_ANGLE, spin=spread(90),
+        speed=[260, 500], drag=3, startSize=[10, 18], endSize=[56, 88], rotation=ANY_ANGLE, spin=spread(90),
         fadeOut=0.65, colours=["#ffffff", "#e2f6ff", "#c4ecff"]),
     "velvi_android": sponge_puff(
         "Particle_glow.png", (-50, -88), rate=42, life=[0.6, 1.0], speed=[70, 190], gravity=[0, 70],
@@ -59,8 +59,8 @@ EMITTERS = {
         "Particle_powder.png", (50, -35), rate=38, life=[0.6, 1.0], speed=[70, 170], gravity=[0, -50],
         startSize=[34, 54], endSize=[64, 100]),
     "EatingView_OrangeFruit": dict(
-        texture="Particle_sparkles.png", duration=0.1, burst=12, life=[0.45, 0.75], angle=ANY_ANGLE, speed=[90, 260],
-        drag=3.5, startSize=[24, 42], endSize=[6, 12], spin=spread(180), fadeOut=0.35),
+        texture="Particle_sparkles.png", duration=0.1, burst=12, life=[0.45, 0.75], angle=ANY_ANGLE, speed=[140, 340],
+        drag=3.5, startSize=[34, 58], endSize=[12, 20], spin=spread(180), fadeOut=0.35),
     "DressupParticle_1": photo_effect(
         "Particle_hearts.png", burst=22, rate=11, life=[2.2, 3.4], y=[-1230, -430], angle=[80, 100], speed=[60, 140],
         sway=18, startSize=[30, 52], endSize=[54, 88], rotation=spread(20), spin=spread(10)),
@@ -69,7 +69,7 @@ EMITTERS = {
         speed=[90, 170], sway=28, startSize=[34, 62], rotation=ANY_ANGLE, spin=spread(110)),
     "DressupParticle_3": photo_effect(
         "Particle_stars.png", burst=34, rate=22, life=[1.6, 2.8], y=[-1080, -150], angle=[260, 280], speed=[40, 120],
-        sway=8, startSize=[42, 78], endSize=[18, 40], rotation=spread(40), spin=spread(70)),
+        sway=8, startSize=[56, 104], endSize=[28, 54], rotation=spread(40), spin=spread(70)),
     "DressupParticle_4": photo_effect(
         "Particle_butterflies.png", burst=18, rate=9, life=[2.6, 3.8], y=[-1200, -400], angle=[55, 125],
         speed=[50, 130], sway=34, startSize=[50, 88], rotation=spread(28), spin=spread(8)),

@@ -1,12 +1,14 @@
 """The particles' pictures: strips of square frames, each drawn about (0, 0) within a radius of 46."""
 
 from art.kit.catalogue import Picture, asset
-from art.kit.curves import polar, polygon, taper
-from art.kit.palette import GOLD, LEMON, LILAC, MINT, PEACH, PINK, ROSE, SKY, WHITE
+from art.kit.curves import polar, taper
+from art.kit.motifs import SPARKLE, butterfly, flower, heart, sparkle, star
+from art.kit.palette import CREAM, GOLD, LEMON, LILAC, MINT, PEACH, PINK, ROSE, SKY, WHITE
 from art.kit.svg import circle, ellipse, faded, glow, group, line, linear, path, place, radial
 
 FRAME = 100
 PARTY = (PINK, LEMON, MINT, SKY, LILAC)
+WINGS = ((LILAC, PINK), (PINK, LEMON), (SKY, MINT), (LEMON, PEACH))
 
 
 def strip(frames, pixels=96):
@@ -18,18 +20,10 @@ def glossy(outline, tones):
     return path(outline, linear(tones.pale, tones.mid, tones.dark, end=(0.5, 1)), tones.dark, 2.5)
 
 
-def sparkle(radius, colour):
-    return path("M0 -1Q.13 -.13 1 0Q.13 .13 0 1Q-.13 .13 -1 0Q-.13 -.13 0 -1Z", colour, transform=f"scale({radius})")
-
-
-def star(radius, tones):
-    return glossy(polygon([polar(radius / (1 + i % 2), 36 * i) for i in range(10)]), tones)
-
-
 def twinkle(tones):
     """A white-hot sparkle in a coloured halo, so that it shows on pale scenery as well as on dark."""
-    return (glow(0, 0, 36, 36, tones.mid, 0.75) + place(sparkle(26, tones.light), turn=45) + sparkle(46, tones.mid)
-            + sparkle(36, WHITE))
+    rim = place(path(SPARKLE, tones.mid, tones.mid, 6), scale=0.86)
+    return glow(0, 0, 38, 38, tones.mid, 0.8) + rim + sparkle(tones, 42)
 
 
 def bubble(radius):
@@ -40,9 +34,11 @@ def bubble(radius):
 
 def droplet(length):
     """A drop drawn out along the shower's direction."""
-    outline = f"M0 {-length}C4 -8 12 {length - 24} 12 {length - 12}a12 12 0 0 1 -24 0C-12 {length - 24} -4 -8 0 {-length}Z"
+    shoulder = length - 24
+    outline = f"M0 {-length}C4 -8 12 {shoulder} 12 {length - 12}a12 12 0 0 1 -24 0C-12 {shoulder} -4 -8 0 {-length}Z"
     water = linear((0, SKY.light, 0.3), (0.6, SKY.light, 0.85), (1, SKY.mid, 0.95))
-    return place(path(outline, water, SKY.dark, 2, stroke_opacity=0.4) + ellipse(-3, length - 16, 3.5, 8, WHITE), turn=40)
+    shine = ellipse(-3, length - 16, 3.5, 8, WHITE)
+    return place(path(outline, water, SKY.dark, 2, stroke_opacity=0.4) + shine, turn=40)
 
 
 def petal(tones):
@@ -64,23 +60,20 @@ def specks(colour):
     return group(circle(*polar(12 + 7 * (i % 5), 137.5 * i), 1.4 + i % 3 * 0.6, colour) for i in range(11))
 
 
-def heart(radius, tones):
-    return place(glossy("M0 38C-62 -2 -30 -56 0 -20C30 -56 62 -2 0 38Z", tones), scale=radius / 40)
-
-
 STRIPS = {
-    "sparkles": lambda: strip([*map(twinkle, (GOLD, GOLD, PINK, SKY, LILAC)), star(32, GOLD), star(28, PINK)]),
-    "confetti": lambda: strip([*map(paper, PARTY), *map(streamer, PARTY), star(44, GOLD), star(36, GOLD),
-                               heart(36, PINK), twinkle(GOLD)], 64),
+    "sparkles": lambda: strip([*map(twinkle, (GOLD, GOLD, PINK, SKY, LILAC)), star(GOLD, 32), star(PINK, 28)]),
+    "confetti": lambda: strip([*map(paper, PARTY), *map(streamer, PARTY), star(GOLD, 44), star(GOLD, 36),
+                               heart(PINK, 36), twinkle(GOLD)], 64),
     "water": lambda: strip([droplet(46), droplet(40), droplet(30), bubble(16)], 48),
     "mist": lambda: strip([glow(0, 0, 46, 46, WHITE, 0.5), glow(0, 0, 42, 42, WHITE, 0.35) + specks(WHITE)], 64),
     "glow": lambda: strip([twinkle(GOLD), twinkle(LEMON), glow(0, 0, 40, 40, GOLD.light) + specks(WHITE)], 64),
     "powder": lambda: strip([*(glow(0, 0, 46, 46, tones.pale, 0.75) + specks(tones.mid) for tones in (PINK, PEACH)),
-                             glow(0, 0, 46, 46, PINK.light, 0.6) + sparkle(20, WHITE)]),
-    "hearts": lambda: strip([heart(40, tones) for tones in (PINK, ROSE, PINK, LILAC)]),
-    "petals": lambda: strip([petal(PINK), place(petal(PINK), scale=(0.6, 1)), petal(PEACH), petal(ROSE)], 64),
-    "stars": lambda: strip([star(40, GOLD), star(32, LEMON), twinkle(GOLD), twinkle(SKY), twinkle(LILAC)]),
-    "butterflies": lambda: strip([bubble(42), bubble(28)]),
+                             glow(0, 0, 46, 46, PINK.light, 0.6) + sparkle(PINK, 22)]),
+    "hearts": lambda: strip([heart(tones, 40) for tones in (PINK, ROSE, PINK, LILAC)]),
+    "petals": lambda: strip([petal(PINK), place(petal(PINK), scale=(0.6, 1)), petal(PEACH), petal(ROSE),
+                             flower(PINK, 44), flower(CREAM, 44, petals=10)], 64),
+    "stars": lambda: strip([star(GOLD, 40), star(LEMON, 32), twinkle(GOLD), twinkle(SKY), twinkle(LILAC)]),
+    "butterflies": lambda: strip([*(butterfly(tones, 44, spots) for tones, spots in WINGS), bubble(42), bubble(28)]),
 }
 
 

@@ -32,19 +32,20 @@ def shutter():
         return mix((0, tick(0.03, centre)), (0.012, 0.6 * tick(0.05, centre / 2)), (0, 0.4 * pop(0.04, 420, 220)))
 
     motor = hiss(0.24, 1700, 0.7) * (1 + np.sin(2 * np.pi * 85 * clock(0.24))) * swell(0.24, 0.3)
-    return mix((0, blade(3600)), (0.1, blade(2600)), (0.19, 0.09 * motor), (0.41, 0.3 * tick(0.03, 3000)))
+    return mix((0, blade(3600)), (0.1, blade(2600)), (0.19, 0.09 * motor), (0.41, 0.3 * tick(0.06, 3000)))
 
 
 def cream():
     """A wet smear, with tiny bubbles bursting in it."""
-    return mix((0, whoosh(0.55, 600, 1500, 0.2)), (0.48, 0.85 * whoosh(0.55, 1400, 650)),
-               (0, 0.45 * bubbles(0.9, 34, 450, 1700)))
+    return mix((0, whoosh(0.55, 600, 1500, 0.2, 1.4)), (0.48, 0.85 * whoosh(0.55, 1400, 650, 0.3, 1.4)),
+               (0, 0.7 * bubbles(0.9, 44, 500, 2600)))
 
 
 def towel():
     """Six strokes, to and fro."""
-    return mix(*((0.29 * i, whoosh(0.33, *((1500, 800) if i % 2 else (900, 1900))) * (1 + 0.5 * hiss(0.33, 60)))
-                 for i in range(6)))
+    nap = 1 + 0.9 * hiss(0.31, 90)
+    strokes = (whoosh(0.31, start, end, octaves=1.8) * nap for start, end in ((700, 1400), (1100, 600)) * 3)
+    return mix(*((0.3 * i, stroke) for i, stroke in enumerate(strokes)))
 
 
 def peel():
@@ -54,7 +55,7 @@ def peel():
 
 
 def shower():
-    return hiss(3, 2600, 1.3) + 0.5 * hiss(3, 700) + 0.55 * audio.wrapped(bubbles(3, 420, 700, 3800), 3)
+    return hiss(3, 2600, 1.3) + 0.5 * hiss(3, 700) + 0.9 * audio.wrapped(bubbles(3, 420, 900, 4500), 3)
 
 
 def spray():
@@ -63,8 +64,9 @@ def spray():
 
 def powder():
     """Soft pats of a sponge, under a faint twinkle."""
-    pats = ((0.3 * i, mix((0, hiss(0.3, 900 + 130 * (i % 3), 1.3) * struck(0.3, 0.025)), (0, 0.25 * pop(0.1, 230, 150))))
-            for i in range(8))
+    thud = 0.25 * pop(0.1, 230, 150)
+    puffs = (hiss(0.3, 900 + 130 * (i % 3), 1.3) * struck(0.3, 0.025) for i in range(8))
+    pats = ((0.3 * i, mix((0, puff), (0, thud))) for i, puff in enumerate(puffs))
     return audio.wrapped(mix(*pats, (0.15, 0.08 * arpeggio((C7, G6, E7, A6), 0.6, 0.9))), 2.4)
 
 
@@ -99,7 +101,8 @@ ONE_SHOTS = {
     "dark circle Remove": (SOFT, peel),
     "pimple remove": (CLEAR, lambda: mix((0, pop(0.07, 480, 1600)), (0, 0.3 * tick(0.015, 2200)),
                                          (0.07, 0.3 * chime(C7, 0.28)))),
-    "tweezer": (SOFT, lambda: mix((0, tick(0.02, 4200)), (0, 0.3 * chime(G7, 0.07)), (0.09, 0.8 * pop(0.12, 850, 1700)))),
+    "tweezer": (SOFT, lambda: mix((0, tick(0.02, 4200)), (0, 0.3 * chime(G7, 0.07)),
+                                  (0.09, 0.8 * pop(0.12, 850, 1700)))),
     "Mask Spread": (FAINT, cream),
     "towel RUB": (FAINT, towel),
 }

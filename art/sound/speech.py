@@ -7,24 +7,24 @@ from pathlib import Path
 import numpy as np
 
 from art.sound import audio
+from art.sound.synth import glide, hiss, swell
 
 MODEL = Path("/usr/share/festival/voices/us/cmu_us_slt_arctic_hts/hts/cmu_us_slt_arctic_hts.htsvoice")
 MODEL_PITCH = 175
-PITCH = 255
 # Playing the speech this much faster raises its resonances to those of a smaller speaker.
 YOUTH = 1.11
 # How much wider than the model's own the pitch swings.
 LIVELINESS = 1.75
 POLISH = "highpass 130 equalizer 3200 1q 3 compand 0.004,0.08 6:-70,-70,-32,-32,0,-15 0 -30 0.004"
+HUM_HARMONICS_DB = (0, -15, -24, -21, -25, -34, -38, -36, -35, -38, -42)
 
 # Syllables, each with its stress, for the words that Festival would get wrong.
 PRONUNCIATIONS = {
     "glimmerlane": "((g l ih) 1) ((m er) 0) ((l ey n) 1)",
-    "hmm": "((hh m m m m) 1)",
 }
 
 
-def _retuned_model():
+def _retuned_model(pitch):
     """The voice model with a higher, wider melody. Unlike shifting the finished speech, this adds no artefacts."""
     header, marker, data = MODEL.read_bytes().partition(b"[DATA]\n")
     data = bytearray(data)
@@ -38,17 +38,26 @@ def _retuned_model():
     states[:, 0] -= np.log(MODEL_PITCH)
     states[:, :3] *= LIVELINESS
     states[:, 3:6] *= LIVELINESS ** 2
-    states[:, 0] += np.log(PITCH / YOUTH)
+    states[:, 0] += np.log(pitch / YOUTH)
     # A row: the mean and the variance of a whole sentence's pitch variance.
     table("GV_PDF", counts=1, columns=2)[:] *= (LIVELINESS ** 2, LIVELINESS ** 4)
     return header + marker + data
 
 
-def speak(words, pace):
-    """The words, spoken at `pace` times the model's own speed."""
+def hum():
+    """A contented "hmm", which Festival would spell out: a nasal tone that rises and sinks again."""
+    seconds = 0.6
+    melody = np.array([240, 252, 290, 318, 310, 272, 240, 222, 216])
+    tone = sum(audio.gain(decibels) * glide(seconds, *(melody * harmonic))
+               for harmonic, decibels in enumerate(HUM_HARMONICS_DB, 1))
+    return audio.trimmed((tone + 0.02 * hiss(seconds, 1500, 1.5)) * np.sqrt(swell(seconds, 0.25)))
+
+
+def speak(words, pace, pitch):
+    """The words, spoken at `pace` times the model's own speed and about the frequency `pitch`."""
     with tempfile.TemporaryDirectory() as folder:
         model, speech = Path(folder, "girl.htsvoice"), Path(folder, "speech.wav")
-        model.write_bytes(_retuned_model())
+        model.write_bytes(_retuned_model(pitch))
         audio.run("festival", "--batch", "(voice_cmu_us_slt_arctic_hts)",
                   *(f"""(lex.add.entry '("{word}" nil ({sounds})))""" for word, sounds in PRONUNCIATIONS.items()),
                   f"""(set! hts_engine_params (append '(("-m" "{model}") ("-r" {pace / YOUTH})) hts_engine_params))""",

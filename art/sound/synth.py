@@ -67,15 +67,16 @@ def hiss(seconds, centre, octaves=1):
     """Noise in a band about `centre`. Its end joins its beginning, so it can be looped."""
     count = samples(seconds)
     distance = np.log2(np.maximum(np.fft.rfftfreq(count, 1 / RATE), 1) / centre) / octaves
-    noise = np.fft.irfft(np.fft.rfft(np.random.default_rng(round(centre)).normal(size=count)) * np.exp(-2 * distance ** 2),
-                         count)
+    white = np.random.default_rng(round(centre)).normal(size=count)
+    noise = np.fft.irfft(np.fft.rfft(white) * np.exp(-2 * distance ** 2), count)
     return noise / noise.std() / 3
 
 
-def whoosh(seconds, start, end, peak=0.35):
+def whoosh(seconds, start, end, peak=0.35, octaves=0.8):
     """A rush of air whose band slides from one frequency to another."""
     centres = np.geomspace(start, end, 8)
-    bands = (hiss(seconds, centre, 0.6) * curve(seconds, *share) for centre, share in zip(centres, np.eye(len(centres))))
+    bands = (hiss(seconds, centre, octaves) * curve(seconds, *share)
+             for centre, share in zip(centres, np.eye(len(centres))))
     return sum(bands) * np.sqrt(swell(seconds, peak))
 
 

@@ -6,10 +6,12 @@ import numpy as np
 
 from art.kit.catalogue import asset
 from art.sound import audio
-from art.sound.speech import speak
+from art.sound.speech import hum, speak
 
 LOUDNESS_DB = -18
 BREATH = 0.14
+PITCH, CHEER_PITCH = 255, 285
+CHEER_PACE = 0.86
 # Unhurried, for young listeners; the faster paces are for lines that would otherwise be cut off.
 PACES = (0.96, 1.02, 1.08, 1.14, 1.2, 1.26)
 
@@ -20,7 +22,7 @@ GREETINGS = {
 }
 
 PRAISE = {
-    "awesome": "Awesome!",
+    "awesome": "That's awesome!",
     "beautiful": "Beautiful!",
     "GOOD HAIR STYLE ": "Good hairstyle!",
     "I like this one": "I like this one!",
@@ -117,11 +119,19 @@ CUT_OFF = {
 }
 
 
+def sentence_sound(sentence, pace):
+    if sentence == "Hmm!":
+        return hum()
+    # A cheer of a word or two is higher and drawn out; at the usual pace it would sound curt.
+    is_cheer = len(sentence.split()) <= 2
+    return speak(sentence, pace * CHEER_PACE, CHEER_PITCH) if is_cheer else speak(sentence, pace, PITCH)
+
+
 def spoken(line, pace):
     """Each sentence is spoken by itself, which gives it a melody of its own."""
     breath = np.zeros(audio.samples(BREATH))
-    sentences = [audio.levelled(speak(sentence, pace), LOUDNESS_DB) for sentence in re.split(r"(?<=[.!?]) ", line)]
-    return np.concatenate([part for sentence in sentences for part in (breath, sentence)][1:])
+    sounds = (sentence_sound(sentence, pace) for sentence in re.split(r"(?<=[.!?]) ", line))
+    return np.concatenate([part for sound in sounds for part in (breath, audio.levelled(sound, LOUDNESS_DB))][1:])
 
 
 @asset("{}.mp3", LINES)
