@@ -26,6 +26,12 @@ def beneath_hair(k, drawing):
     return outside([lock.outline() for lock in STYLES[k]().in_front], drawing)
 
 
+def hair_top(k):
+    """The y of the style's highest lock."""
+    style = STYLES[k]()
+    return min(y for lock in style.behind + style.in_front for _, y in lock.near + lock.far)
+
+
 def hair(k):
     """The whole style as one drawing to lay over the body."""
     return outside((HEAD, EARS, BUST), hair_behind(k)) + hair_in_front(k)

@@ -2,18 +2,19 @@
 
 import math
 
-from art.girl.hair import hair
+from art.girl.hair import hair, hair_top
 from art.girl.portrait import portrait
 from art.girl.shape import AXIS, layer_point, on_figure
-from art.kit.catalogue import Picture, around, asset, centred
-from art.kit.palette import LILAC
+from art.kit.catalogue import TRUE_SCALE, Picture, around, asset, centred
+from art.kit.palette import MINT, PINK
 from art.kit.svg import define, element, group, place
 from art.kit.widgets import tile
 
 CHOICES = range(1, 10)
+TILE_WIDTH = 108
 
 # The scenes turn the hair's hue by up to 0.2 radians before the slider is touched; the pictures lean the other way.
-HUE_ALLOWANCE = -0.15
+HUE_ALLOWANCE = -0.17
 
 
 def _untinted(k):
@@ -37,17 +38,19 @@ def figure_hair(k=0):
     return Picture(on_figure(_untinted(k)), around(layer_point(309.12, 861.43), 160, 284))
 
 
-def _tile(k, width, height):
-    girl = place(place(portrait(k), -AXIS, -420), scale=(width - 14) / 610)
-    return tile(width, height, girl, LILAC)
+def _tile(k, height, tones, scale, shown_at):
+    """She stands as high in the frame as her hair allows, but never so high that the end of her blouse shows."""
+    top = 15 - height / 2 - hair_top(k) * scale
+    girl = place(portrait(k), -AXIS * scale, max(top, height / 2 - 8 - 1024 * scale), scale)
+    return centred(tile(TILE_WIDTH, height, girl, tones), TILE_WIDTH, height, shown_at)
 
 
 @asset("Makeup_Hair_Thumb_{}.png", (1, 2, 3, 5, 6, 7, 8, 9, 10))
 def studio_tile(number):
     """The fourth style's tile is numbered 10."""
-    return centred(_tile(4 if number == 10 else number, 108, 136), 108, 136)
+    return _tile(4 if number == 10 else number, 125, PINK, 0.152, TRUE_SCALE)
 
 
 @asset("DS_HairTh{}.png", CHOICES)
 def figure_tile(k):
-    return centred(_tile(k, 94, 130), 94, 130, shown_at=0.9)
+    return _tile(k, 164, MINT, 0.16, 0.9)

@@ -10,13 +10,13 @@ from art.kit.motifs import bow, butterfly
 from art.kit.palette import CHESTNUT, LEMON, LILAC, MINT, PINK, ROSE, SKY, Tones
 from art.kit.svg import both_sides, group, place
 
-GOLDEN = Tones("#fffad2", "#ffe283", "#f3b944", "#c98026", "#8c4f1a")
+GOLDEN = Tones("#fff6d2", "#ffdc7e", "#f6b140", "#cf7a26", "#8c4f1a")
 COPPER = Tones("#ffdca0", "#ff9d4e", "#e6642a", "#ab3a1c", "#6f2114")
 PLUM = Tones("#f3bfea", "#ad5fae", "#76357f", "#4d1f5b", "#2f123c")
 CARAMEL = Tones("#ffe9b8", "#eab065", "#c47f37", "#8d4e22", "#5a2d17")
-STRAWBERRY = Tones("#fff0d8", "#ffc592", "#f79562", "#cf5f42", "#8f382c")
-FLAXEN = Tones("#fffef0", "#fff0b8", "#f6d47e", "#d3a04c", "#9a682e")
-COCOA = Tones("#e9a67c", "#a85c3c", "#763622", "#4e2018", "#301210")
+STRAWBERRY = Tones("#ffead2", "#ffb485", "#f5855c", "#cc543e", "#8f382c")
+FLAXEN = Tones("#fffcf0", "#ffeab8", "#f9cd82", "#d9984e", "#a0622e")
+COCOA = Tones("#f2b488", "#b8663e", "#833d24", "#57241a", "#301210")
 CANDY = Tones("#fff0f6", "#ffb0d2", "#f873ab", "#cf4488", "#902a63")
 MIDNIGHT = Tones("#bfd0ff", "#5b6cc2", "#333a82", "#212358", "#141338")
 
@@ -57,13 +57,15 @@ def _side_fringe():
     """A deep sweep from a parting on the right, and a short one to answer it."""
     return (sheet("430,256 478,288 516,338 534,388 541,446", "426,212 496,238 546,300 562,366 546,436",
                   count=2, shine=(0.36,), tips=0.3, ragged=0.02)
-            + sheet("446,258 404,290 340,322 268,346 220,402 214,452", "440,204 374,192 288,222 220,286 194,360 206,430",
+            + sheet("446,258 404,290 340,322 268,346 220,402 214,452",
+                    "440,204 374,192 288,222 220,286 194,360 206,430",
                     count=3, shine=(0.36,), tips=0.35, ragged=0.04))
 
 
 def _full_fringe():
     """Fanned out from the crown and cut in a soft arc above the brows."""
-    return sheet("360,176 266,220 226,296 222,384", "368,176 304,214 272,278 268,346", "380,174 378,212 378,274 380,338",
+    return sheet("360,176 266,220 226,296 222,384", "368,176 304,214 272,278 268,346",
+                 "380,174 378,212 378,274 380,338",
                  "392,176 456,214 488,278 492,346", "400,176 494,220 534,296 538,384",
                  count=8, shine=(0.5,), tips=0.13, ragged=0.015)
 
@@ -75,7 +77,7 @@ def _tendrils():
 def long_waves():
     def side(inner, middle, outer):
         """The lengths on the left, from the given courses over the top of the head."""
-        shine = (0.2, 0.47, 0.72)
+        shine = (0.2, 0.47, 0.7, 0.89)
         return (sheet(f"{middle} 200,440 204,520 226,605 204,690 186,770 200,830 168,880",
                       f"{outer} 164,400 138,500 154,590 126,676 112,756 150,822 156,876",
                       count=2, shine=shine, tips=0.1, ragged=0.03)
@@ -87,9 +89,11 @@ def long_waves():
     under = sheet("215,330 205,440 215,530 235,610 215,690 195,750 205,790",
                   "195,280 158,400 126,490 132,580 106,660 108,735 156,792", count=2, shine=(0.33, 0.68))
     left = side("428,262 372,262 290,305 234,375", "421,220 350,202 256,242 198,335", "414,176 340,152 240,188 180,288")
-    right = side("336,262 298,274 254,320 227,385", "341,220 292,210 232,254 197,340", "348,176 288,162 214,206 176,295")
+    right = side("336,262 298,274 254,320 227,385", "341,220 292,210 232,254 197,340",
+                 "348,176 288,162 214,206 176,295")
     fringe = sheet("430,264 392,282 338,310 276,332 230,376 200,446 146,486",
-                   "423,212 366,198 296,224 236,278 200,342 178,416 142,478", count=2, shine=(0.3,), tips=0.3, ragged=0.04)
+                   "423,212 366,198 296,224 236,278 200,342 178,416 142,478",
+                   count=2, shine=(0.3,), tips=0.3, ragged=0.04)
     return Style(CHESTNUT, _crown() + _nape(790) + shaded(paired(under), 0.3), flipped(right) + left + fringe,
                  place(blossoms(PINK), 528, 272, 1, 52))
 
@@ -104,8 +108,10 @@ def high_ponytail():
 
 
 def twin_braids():
-    gathered = sheet("381,264 330,284 256,342 221,440 232,530 232,622", "381,218 312,222 226,296 192,420 198,530 216,630",
-                     "381,164 290,174 198,262 166,410 170,520 200,618", count=4, shine=(0.26, 0.74), tips=0.12, ragged=0.02)
+    gathered = sheet("381,264 330,284 256,342 221,440 232,530 232,622",
+                     "381,218 312,222 226,296 192,420 198,530 216,630",
+                     "381,164 290,174 198,262 166,410 170,520 200,618",
+                     count=4, shine=(0.26, 0.74), tips=0.12, ragged=0.02)
     tuft = sheet("232,850 256,890 256,935 232,978", "210,850 184,890 186,930 214,966", count=3, shine=(0.4,), tips=0.5)
     plait = tuft + braid("210,600 210,680 216,760 221,846", 10, 100, 66)
     bangs = paired(tress("382,232 350,272 290,312 240,362 218,420", 40, 0.35, (0.3,)))
@@ -141,7 +147,8 @@ def side_braid():
                    count=3, shine=(0.4,), tips=0, ragged=0)
     tuft = sheet("512,880 490,920 494,960 522,995", "536,880 556,915 552,950 540,982", count=3, shine=(0.4,), tips=0.5)
     plait = tuft + braid("542,630 540,710 532,800 524,878", 9, 132, 74)
-    flowers = ((LILAC, 240, 258, 1.05, -50), (PINK, 560, 626, 0.62, -30), (SKY, 514, 756, 0.5, 40), (LILAC, 524, 890, 0.66, 0))
+    flowers = ((LILAC, 240, 258, 1.05, -50), (PINK, 560, 626, 0.62, -30),
+               (SKY, 514, 756, 0.5, 40), (LILAC, 524, 890, 0.66, 0))
     return Style(FLAXEN, _crown(), _tendrils()[:1] + tucked + plait + gathered,
                  group(place(blossoms(tones), *spot) for tones, *spot in flowers))
 
@@ -150,7 +157,7 @@ def big_curls():
     def ring(radius, size, angles, shade):
         locks = []
         for n, angle in enumerate(angles):
-            x, y = polar(radius + n % 2 * 10, angle)
+            x, y = polar(radius + n // 2 % 2 * 8, angle)
             locks += curl(AXIS + x, 420 + y * 1.2, size - n % 3 * 4, angle + n * 67, 1 if angle > 0 else -1)
         return shaded(locks, shade)
 
@@ -160,12 +167,14 @@ def big_curls():
     cloud = (shaded(bun(AXIS, 400, 225), 1) + ring(185, 54, both(162, 148), 0.5) + ring(150, 54, both(140), 0.55)
              + ring(208, 56, both(136, 119, 102, 85, 68, 51, 34, 17) + [0], 0.15)
              + ring(172, 46, both(126, 107, 88), 0.1))
-    return Style(COCOA, cloud, ring(180, 46, both(78, 60, 41, 22) + [0], 0) + ring(138, 38, both(48, 28, 9), 0),
-                 place(butterfly(LEMON, 56), 526, 232, 1, 28))
+    hairline = (ring(178, 42, both(80), 0) + ring(184, 44, both(62), 0) + ring(180, 46, both(42, 22) + [0], 0)
+                + ring(138, 38, both(48, 28, 9), 0))
+    return Style(COCOA, cloud, hairline, place(butterfly(LEMON, 56), 526, 232, 1, 28))
 
 
 def double_buns():
-    bangs = sheet("381,240 368,284 326,322 262,338", "381,196 330,222 288,280 228,322", count=2, shine=(0.45,), tips=0.55)
+    bangs = sheet("381,240 368,284 326,322 262,338", "381,196 330,222 288,280 228,322",
+                  count=2, shine=(0.45,), tips=0.55)
     return Style(CANDY, _crown() + paired(bun(228, 180, 80, -38)), _tendrils() + _curtains() + paired(bangs),
                  both_sides(place(scrunchie(MINT), 256, 212, 1, -38), AXIS))
 
@@ -174,7 +183,7 @@ def sleek():
     side = sheet("381,262 322,286 250,345 222,450 238,580 258,720 268,850 244,985",
                  "381,215 300,222 212,315 184,450 186,580 200,720 208,850 226,965",
                  "381,162 276,178 188,290 160,440 152,580 150,715 158,830 200,935",
-                 count=4, shine=(0.18, 0.58), tips=0.2, ragged=0.05)
+                 count=4, shine=(0.18, 0.52, 0.8), tips=0.2, ragged=0.05)
     return Style(MIDNIGHT, _crown() + _nape(790), paired(side), headband(PINK))
 
 

@@ -161,7 +161,8 @@ def ringlet(course, count, first, last):
 def curl(x, y, radius, turn, way=1):
     """A round spiral, wound clockwise for `way` 1, which shines where it faces the upper left."""
     def spiral(start, sweep, outer, inner, width):
-        spine = [polar(radius * (outer + (inner - outer) * (i / 15) ** 1.6), turn + way * (start + sweep * i / 15), (x, y))
+        spine = [polar(radius * (outer + (inner - outer) * (i / 15) ** 1.6),
+                       turn + way * (start + sweep * i / 15), (x, y))
                  for i in range(16)]
         return _about(spine, radius * width, 0.4, (((-25 - turn) * way - start) % 360 / sweep,))
 

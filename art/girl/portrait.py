@@ -6,8 +6,8 @@ from art.girl.shape import AXIS
 from art.kit.catalogue import asset, centred
 from art.kit.curves import polar
 from art.kit.jewels import pearl, set_gem, wire
-from art.kit.motifs import bow, flower, leaf, rose, sparkle
-from art.kit.palette import CREAM, GOLD, LEAF, LILAC, MINT, PINK, ROSE, SHADOW, SKY, WHITE
+from art.kit.motifs import flower, leaf, rose, sparkle
+from art.kit.palette import CREAM, GOLD, LEAF, LILAC, PINK, ROSE, SHADOW, SKY, WHITE
 from art.kit.svg import both_sides, circle, group, inside, line, linear, path, place, radial, rounded, shadowed
 from art.kit.widgets import gold_edge
 
@@ -24,8 +24,8 @@ def _disc(radius):
 
 
 def _rim():
-    lace = (place(circle(0, -178, 17, linear(WHITE, PINK.light), PINK.dark, 1.5) + circle(0, -187, 2.6, PINK.mid), turn=turn)
-            for turn in range(0, 360, 10))
+    scallop = circle(0, -178, 17, linear(WHITE, PINK.light), PINK.dark, 1.5) + circle(0, -187, 2.6, PINK.mid)
+    lace = (place(scallop, turn=turn) for turn in range(0, 360, 10))
     beads = (place(pearl(6.4), *polar(167, turn)) for turn in range(0, 360, 6))
     return (group(lace) + line(_disc(167), linear(PINK.mid, PINK.dark), 24) + group(beads)
             + gold_edge(_disc(179), 5) + gold_edge(_disc(154), 7))
@@ -35,19 +35,20 @@ def _garland():
     leaves = (place(leaf(LEAF, 19), *polar(radius, turn), 1, turn + lean)
               for radius, turn, lean in ((184, 128, -60), (160, 126, -115), (190, 152, -20)))
     return (both_sides(group(leaves) + place(flower(CREAM, 19, 8), *polar(170, 137))
-                       + place(flower(LILAC, 22), *polar(170, 149)) + place(rose(ROSE, 27), *polar(168, 163)))
-            + place(bow(MINT, 42), 0, 168))
+                       + place(flower(LILAC, 22), *polar(170, 149)) + place(rose(ROSE, 27), *polar(170, 162)))
+            + place(rose(PINK, 33), 0, 172))
 
 
 def _crest():
-    return both_sides(wire("M0-166C18-204 50-196 46-178C44-170 32-172 34-180", 5)) + place(set_gem("heart", PINK, 36), 0, -174)
+    scroll = wire("M0-166C18-204 50-196 46-178C44-170 32-172 34-180", 5)
+    return both_sides(scroll) + place(set_gem("heart", PINK, 36), 0, -174)
 
 
 def framed_portrait():
     """Her happy face in a round frame about (0, 0), which reaches FRAME_RADIUS and a little shadow."""
     sky = path(_disc(156), radial(WHITE, SKY.pale, LILAC.light))
     girl = place(place(portrait(happy=True), -AXIS, -440), 0, -8, 0.46, -5)
-    twinkles = (place(sparkle(GOLD, radius), x, y) for x, y, radius in ((-128, -26, 14), (124, -50, 16), (-104, -84, 9)))
+    twinkles = (place(sparkle(GOLD, size), x, y) for x, y, size in ((-128, -26, 14), (124, -50, 16), (-104, -84, 9)))
     return shadowed(sky + inside(_disc(156), girl) + _rim() + _garland() + _crest(), SHADOW) + group(twinkles)
 
 

@@ -17,7 +17,7 @@ from art.title.girl_dress import HEM_Y, WAIST_Y, bodice, skirt, sleeve
 from art.title.girl_motion import animations
 
 # The point of bust space that is the skeleton's origin, and points per unit of bust space.
-ORIGIN = (455, 1540)
+ORIGIN = (459, 1540)
 SCALE = 0.68
 CANVAS = (-320, -980, 640, 1000)
 

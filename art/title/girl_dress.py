@@ -29,7 +29,7 @@ def _folds(courses, tones, width):
     return blurred(valleys + place(ridges, width * 0.9), width / 5) + creases
 
 
-def lace(course, count, radius):
+def _lace(course, count, radius):
     scallop = (circle(0, 0, radius, linear(CREAM.mid, WHITE), CREAM.line, 1.6)
                + circle(0, radius * 0.45, radius * 0.17, CREAM.dark))
     return group(place(scallop, x, y, 1, heading) for x, y, heading in along(course, count))
@@ -45,7 +45,8 @@ def _underskirt():
     def flounce(y):
         hem = [(100 + 35 * i, y + 8 * (-1) ** i - (i - 8) ** 2 * 0.9) for i in range(17)]
         cloth = f"{smooth(hem)}L{AXIS} 1000Z"
-        gathers = [[(AXIS + (x - AXIS) * 0.7, low - 110), (AXIS + (x - AXIS) * 0.87, low - 55), (x, low)] for x, low in hem[1::2]]
+        gathers = [[(AXIS + (x - AXIS) * 0.7, low - 110), (AXIS + (x - AXIS) * 0.87, low - 55), (x, low)]
+                   for x, low in hem[1::2]]
         return (shadowed(path(cloth, linear((0.6, LILAC.light), (1, LILAC.pale))), LILAC.dark, 7, (0, 10), 0.6)
                 + _folds(gathers, LILAC._replace(dark=LILAC.mid), 14) + gold_edge(smooth(hem), 3.5))
 
@@ -56,10 +57,11 @@ def skirt():
     """Satin drapes that part over lilac flounces."""
     edge = [(AXIS, 1130), (346, 1260), (276, 1400), (196, 1500), (110, HEM_Y)]
     drape = smooth(edge) + f"H14C20 1400 90 1180 284 {WAIST_Y - 24}H{AXIS}Z"
-    folds = ([(350, 1140), (290, 1290), (170, 1490)], [(322, 1136), (210, 1290), (84, 1560)], [(296, 1130), (150, 1270), (52, 1480)])
+    folds = ([(350, 1140), (290, 1290), (170, 1490)], [(322, 1136), (210, 1290), (84, 1560)],
+             [(296, 1130), (150, 1270), (52, 1480)])
     twinkles = (place(sparkle(GOLD, radius), x, y) for x, y, radius in (
         (230, 1220, 11), (150, 1340, 15), (262, 1350, 10), (84, 1450, 11), (168, 1450, 13), (300, 1230, 8)))
-    trim = lace(edge[::-1], 24, 17)
+    trim = _lace(edge[::-1], 24, 17)
     return _underskirt() + both_sides(
         shadowed(trim, LILAC.line, 6, (4, 6)) + _satin(drape, PINK, _folds(folds, PINK, 24), twinkles)
         + gold_edge(smooth(edge), 5) + _posy(280, 1394, 1.1), AXIS)
@@ -68,9 +70,11 @@ def skirt():
 def sleeve():
     """The puffed sleeve on the left of the picture."""
     outline = "M268 742C220 716 146 738 130 806C122 846 136 876 156 892Q204 916 250 902C280 860 290 790 268 742Z"
-    folds = ([(236, 740), (176, 790), (170, 890)], [(252, 750), (218, 810), (206, 900)], [(264, 770), (256, 830), (236, 898)])
+    folds = ([(236, 740), (176, 790), (170, 890)], [(252, 750), (218, 810), (206, 900)],
+             [(264, 770), (256, 830), (236, 898)])
     cuff = [(154, 888), (200, 906), (250, 900)]
-    return (place(lace(cuff, 7, 12), 0, 8) + _satin(outline, PINK, _folds(folds, PINK, 14), glow(172, 784, 24, 36, WHITE, 0.6))
+    return (place(_lace(cuff, 7, 12), 0, 8)
+            + _satin(outline, PINK, _folds(folds, PINK, 14), glow(172, 784, 24, 36, WHITE, 0.6))
             + gold_edge(smooth(cuff), 8))
 
 
@@ -79,12 +83,14 @@ def bodice():
     outline = (f"M300 706Q{AXIS} 810 460 706L520 738C530 820 524 900 506 970C494 1020 480 1070 478 {WAIST_Y}H282"
                "C280 1070 266 1020 254 970C236 900 230 820 240 738Z")
     panel = f"M316 740C322 880 346 1000 356 {WAIST_Y}H404C414 1000 438 880 444 740Z"
-    lacing = group(line(f"M{AXIS - half} {y}l{2 * half - 6} 48", GOLD.mid, 4) + circle(AXIS - half, y, 5, GOLD.light, GOLD.line, 1)
+    lacing = group(line(f"M{AXIS - half} {y}l{2 * half - 6} 48", GOLD.mid, 4)
+                   + circle(AXIS - half, y, 5, GOLD.light, GOLD.line, 1)
                    for half, y in ((50, 850), (43, 898), (37, 946), (31, 994)))
     front = path(panel, linear(LILAC.pale, LILAC.light)) + gold_edge(panel, 4) + both_sides(lacing, AXIS)
     seams = both_sides(_folds([[(280, 820), (292, 960), (316, 1100)]], PINK, 12), AXIS)
     neckline = [(292, 708), (326, 752), (AXIS, 770), (434, 752), (468, 708)]
-    collar = place(lace(neckline, 11, 19), 0, 12) + line(smooth(neckline), WHITE, 22) + gold_edge("M300 704Q380 814 460 704", 4)
+    collar = (place(_lace(neckline, 11, 19), 0, 12) + line(smooth(neckline), WHITE, 22)
+              + gold_edge("M300 704Q380 814 460 704", 4))
     necklace = pearls([(332, 676), (350, 704), (AXIS, 714), (410, 704), (428, 676)], 12, 6)
     sash = f"M276 1078Q{AXIS} 1098 484 1078L486 1126Q{AXIS} 1156 274 1126Z"
     return (inside(rounded(290, 560, 180, 220), neck()) + _satin(outline, PINK, front, seams) + collar + necklace

@@ -14,7 +14,8 @@ def _keys(duration, *values, rest=0):
 
 def _shown(start, end):
     times = (start - BLINK_SECONDS, start, end, end + BLINK_SECONDS)
-    return {"opacity": [{"time": round(time, 3), "value": value, "ease": "linear"} for time, value in zip(times, (0, 1, 1, 0))]}
+    return {"opacity": [{"time": round(time, 3), "value": value, "ease": "linear"}
+                        for time, value in zip(times, (0, 1, 1, 0))]}
 
 
 def _animation(duration, turns, stretch, slots):
@@ -30,7 +31,7 @@ def _eyes_shut(start, end):
 
 
 def _breathing(duration, depth, slots):
-    turns = {"head": (1.6,), "left_tress": (2.2, -1.6), "right_tress": (1.6, -2.2), "forearm": (3,), "hand": (-4, 6)}
+    turns = {"head": (-1.6,), "left_tress": (2.2, -1.6), "right_tress": (1.6, -2.2), "forearm": (3,), "hand": (-4, 6)}
     return _animation(duration, {bone: [angle * depth for angle in angles] for bone, angles in turns.items()},
                       (4 * depth,), slots)
 
@@ -38,11 +39,11 @@ def _breathing(duration, depth, slots):
 def animations():
     laugh = {"laugh": _shown(0.14, 1.22)}
     wave = {"chest": (-1.2, -1.2), "head": (-4, -5, -3), "left_tress": (1, 4.5, 1, -1), "right_tress": (2, 4, 2, -1),
-            "forearm": (9, -5, 9, -5, 7), "hand": (14, -12, 14, -12, 10)}
-    giggle = {"head": (4, -4, 3), "left_tress": (-3, 3.5, -3), "right_tress": (-3.5, 3, -3), "forearm": (-8, -6, -8),
+            "forearm": (5, -6, 5, -6, 4), "hand": (11, -12, 11, -12, 9)}
+    giggle = {"head": (-4, 2.5, -3), "left_tress": (3, -2.5, 3), "right_tress": (3.5, -2.5, 3), "forearm": (-5, -3, -5),
               "hand": (-10, 6, -10)}
-    nod = {"chest": (1, 1), "head": (5, 5.5, 5), "left_tress": (-2, -4.5, -3), "right_tress": (-2, -4.5, -3),
-           "forearm": (8, 8), "hand": (15, 4, 13)}
+    nod = {"chest": (-1, -1), "head": (-3, -4, -3), "left_tress": (1, 3.5, 2), "right_tress": (1, 3.5, 2),
+           "forearm": (5, 5), "hand": (11, 0, 10)}
     return {
         "Idle": _breathing(BREATH_SECONDS, 1, {}),
         "Idle_EB": _breathing(MOOD_SECONDS, 0.5, _eyes_shut(0.25, 0.37)),
