@@ -141,7 +141,7 @@ def starry_gown():
     cloth = Skirt((33, 344), (178, 738), 1.6, 8, 7, (5, -126))
     dusk = cloth.band(0, 1, linear((0.25, VIOLET.mid, 0), (1, VIOLET.mid, 0.9)))
     sky = [star(HONEY, 9), circle(0, 0, 1.7, WHITE), sparkle(AZURE, 8), circle(0, 0, 1.2, HONEY.light)]
-    moon = path("M3-13A13 13 0 1 0 13 5A10.500 10.500 0 0 1 3-13Z", linear(HONEY.pale, HONEY.mid), HONEY.line, 1)
+    moon = path("M3-13A13 13 0 1 0 13 5A10.5 10.5 0 0 1 3-13Z", linear(HONEY.pale, HONEY.mid), HONEY.line, 1)
     stardust = group(place(sky[n % 4], n * 37 % 64 - 32, 244 + n * 5.5, 0.55) for n in range(16))
     wing = Skirt((9, -18), (27, 58), 1.7, 4, 4, (-3, -16))
     return Dress(cloth.drawn(MIDNIGHT, dusk, over=cloth.strewn(sky, 120)) + wire(smooth(cloth.row(1)), 2.4)
