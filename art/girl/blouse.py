@@ -35,8 +35,9 @@ def _bodice():
 
 def _sleeve():
     gathers = group(path(taper(fold, 6, 0.25), PINK.dark, opacity=0.4) for fold in (
-        [(140, 894), (132, 860), (136, 822)], [(166, 900), (163, 868), (168, 838)], [(194, 900), (200, 866), (203, 830)],
-        [(230, 746), (204, 750), (180, 768)], [(234, 774), (214, 780), (198, 796)]))
+        [(140, 894), (132, 860), (136, 822)], [(166, 900), (163, 868), (168, 838)],
+        [(194, 900), (200, 866), (203, 830)], [(230, 746), (204, 750), (180, 768)],
+        [(234, 774), (214, 780), (198, 796)]))
     cuff = [(116, 884), (140, 896), (180, 902), (216, 894)]
     return (path(SLEEVE, linear(CREAM.dark, WHITE, CREAM.mid, CREAM.dark, end=(1, 0)), CREAM.line)
             + _lace([(x, y + 9) for x, y in cuff], 9, 8)
@@ -47,7 +48,8 @@ def _sleeve():
 
 def _collar():
     leaf = smooth(COLLAR) + "C298 705 316 692 327 676C333 706 354 724 380 728Z"
-    return (_lace([(372, 752), *COLLAR[2:-1], (279, 721)], 11, 7.5) + path(leaf, linear(CREAM.mid, WHITE, WHITE), CREAM.dark, 1.6)
+    return (_lace([(372, 752), *COLLAR[2:-1], (279, 721)], 11, 7.5)
+            + path(leaf, linear(CREAM.mid, WHITE, WHITE), CREAM.dark, 1.6)
             + line("M369 734C360 764 318 772 296 738Q289 726 290 716", PINK.mid, 1.8, stroke_dasharray="4 6"))
 
 

@@ -23,7 +23,7 @@ def _flush(paint, rx=52, ry=38):
 
 
 def _rosy(paint):
-    return _flush(paint, 56, 42) + glow(0, 0, 30, 22, paint.mid, 0.3)
+    return _flush(paint, 58, 44)
 
 
 def _sun_kissed(paint):

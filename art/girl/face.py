@@ -41,8 +41,8 @@ def _ears():
 
 def _earrings():
     pearl = radial(WHITE, PINK.pale, PINK.light, centre=(0.38, 0.32), radius=0.65)
-    return both_sides(circle(217, 488, 7.4, linear(GOLD.light, GOLD.dark), GOLD.line, 0.8) + circle(217, 488, 5.4, pearl)
-                      + circle(215.5, 486, 1.6, WHITE), AXIS)
+    stud = circle(217, 488, 7.4, linear(GOLD.light, GOLD.dark), GOLD.line, 0.8) + circle(217, 488, 5.4, pearl)
+    return both_sides(stud + circle(215.5, 486, 1.6, WHITE), AXIS)
 
 
 def _nose():
@@ -55,9 +55,9 @@ def _nose():
 
 def _skin(shut=False):
     cheek = glow(CHEEKS[0][0] - 4, CHEEKS[0][1], 58, 44, ROSY, 0.46) + glow(292, 476, 26, 12, WHITE, 0.3)
-    modelling = inside(HEAD, blurred(line(HEAD, "#f0a98e", 30, opacity=0.7), 13), glow(376, 316, 96, 56, SKIN.pale, 0.8),
-                       both_sides(cheek, AXIS), glow(AXIS, 605, 28, 13, SKIN.pale, 0.5), sockets(shut),
-                       _nose())
+    lights = glow(376, 316, 96, 56, SKIN.pale, 0.8) + glow(AXIS, 605, 28, 13, SKIN.pale, 0.5)
+    modelling = inside(HEAD, blurred(line(HEAD, "#f0a98e", 30, opacity=0.7), 13), lights, both_sides(cheek, AXIS),
+                       sockets(shut), _nose())
     return path(HEAD, radial("#ffe8d6", SKIN.light, "#fdd2b8", radius=0.56)) + modelling + line(HEAD, CONTOUR, 1.8)
 
 
@@ -66,9 +66,12 @@ def head(with_lips=True):
     return _ears() + outside([EYE_HOLES], _skin()) + lid_rims() + _earrings() + (mouth() if with_lips else "")
 
 
-def closed_eyes(side=None):
-    """Opaque lids that hide the open eyes, the liner and the natural lashes. One `side` alone makes a wink."""
-    patch = blurred(line(EYE_REGION, WHITE, 5), 2) + path(EYE_REGION, WHITE)
+def closed_eyes(side=None, margin=2.5):
+    """Opaque lids that hide the open eyes, the liner, the natural lashes and `margin` around them.
+
+    One `side` alone makes a wink.
+    """
+    patch = blurred(line(EYE_REGION, WHITE, 2 * margin), 2) + path(EYE_REGION, WHITE)
     return masked(_skin(shut=True), on_sides(patch, side)) + shut_lashes(side)
 
 

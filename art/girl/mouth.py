@@ -60,8 +60,8 @@ def _hearts(paint):
 
 
 def _candy(paint):
-    stripes = (line(f"M{x} 590L{x + 26} 534", paint.pale, 4.4, opacity=0.8) for x in range(318, 424, 13))
-    return group(stripes) + glow(373, 572, 15, 4, WHITE)
+    stripes = (line(f"M{x} 590L{x + 26} 534", PINK.mid, 6, opacity=0.9) for x in range(318, 424, 13))
+    return group(stripes) + glow(380, 574, 30, 8, paint.pale, 0.4) + glow(373, 572, 15, 4, WHITE)
 
 
 def _rainbow(paint):

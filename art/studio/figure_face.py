@@ -54,4 +54,5 @@ def brows():
 
 @asset("P6_Char_EB.png")
 def blink():
-    return layer(on_figure(face.closed_eyes()), (309, 899), 96, 40)
+    """Wide enough to hide any lashes and eye shadow that she wears."""
+    return layer(on_figure(face.closed_eyes(margin=19) + face.brows()), (309, 899), 96, 48)

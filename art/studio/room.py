@@ -31,7 +31,8 @@ def _reflection():
     """The far side of the room, out of focus: a tall window and a rail of gowns."""
     window = path("M250 800V470a134 134 0 0 1 268 0V800Z", linear(WHITE, SKY.pale), WHITE, 14)
     gown = "M-12 0H12L16 50C44 100 56 170 60 230H-60C-56 170-44 100-16 50Z"
-    gowns = (place(path(gown, paint.light), x, 690) for x, paint in ((120, PINK), (190, LILAC), (580, LEMON), (650, PINK)))
+    gowns = (place(path(gown, paint.light), x, 690)
+             for x, paint in ((120, PINK), (190, LILAC), (580, LILAC), (650, PINK)))
     lights = (circle(*polar(150 + turn * 7 % 90, turn, ARCH_CENTRE), 10 + turn % 13, WHITE, opacity=0.6)
               for turn in range(-110, 111, 17))
     return (rect(100, 280, 570, 740, linear("#a9e6ee", "#c9f3ee", "#dcd6fb"))
@@ -79,15 +80,17 @@ def _valance():
 
 def _pendants():
     charms = ((214, 168, star(GOLD, 17)), (288, 128, gem("pear", DIAMOND, 34)))
-    return both_sides(group(line(f"M{x} 20V{y}", GOLD.dark, 1.6) + place(glow(0, 0, 34, 34, WHITE, 0.7) + charm, x, y)
-                            for x, y, charm in charms), MIDDLE)
+    hung = (line(f"M{x} 20V{y}", GOLD.dark, 1.6) + place(glow(0, 0, 34, 34, WHITE, 0.7) + charm, x, y)
+            for x, y, charm in charms)
+    return both_sides(group(hung), MIDDLE)
 
 
 def _dresser():
-    return (rect(0, DRESSER_Y - 6, 768, 70, linear(CREAM.dark, WHITE, CREAM.light))
-            + rect(0, 1070, 768, 210, linear(MINT.mid, MINT.light, MINT.mid))
-            + both_sides(rect(-30, 1108, 250, 120, MINT.light, GOLD.mid, 5, 18) + place(rose(GOLD, 15), 62, 1168), MIDDLE)
-            + rect(0, 1076, 768, 22, linear((0, MINT.line, 0.4), (1, MINT.line, 0))) + gold_edge("M-9 1072Q384 1074 777 1072", 7))
+    drawer = rect(-30, 1108, 250, 120, MINT.light, GOLD.mid, 5, 18) + place(rose(GOLD, 15), 62, 1168)
+    return (rect(0, DRESSER_Y - 16, 768, 80, linear(CREAM.dark, CREAM.mid, CREAM.light))
+            + rect(0, 1070, 768, 210, linear(MINT.mid, MINT.light, MINT.mid)) + both_sides(drawer, MIDDLE)
+            + rect(0, 1076, 768, 22, linear((0, MINT.line, 0.4), (1, MINT.line, 0)))
+            + gold_edge("M-9 1072Q384 1074 777 1072", 7))
 
 
 def _bouquet():
@@ -111,7 +114,7 @@ def _scent():
 @asset("Makup_BG_ipad.png")
 def dressing_room():
     props = (glow(x, y, 48, 10, SHADOW, 0.35) + place(prop, x, y)
-             for prop, x, y in ((_bouquet(), 60, 1044), (_brush_pot(), 690, 1036), (_scent(), 734, 1056)))
+             for prop, x, y in ((_bouquet(), 60, 1044), (_brush_pot(), 724, 1020), (_scent(), 664, 1022)))
     twinkles = (place(sparkle(GOLD, 9 + i % 3 * 4), x, y + i % 2 * 46)
                 for i, (x, y, _) in enumerate(along([(180, 250), (384, 130), (590, 230)], 6)))
     return backdrop(_wall() + _mirror() + _pendants() + both_sides(_drape(), MIDDLE) + _valance() + _dresser()

@@ -11,7 +11,8 @@ from art.kit.curves import taper
 from art.kit.jewels import DIAMOND, gem, set_gem
 from art.kit.motifs import bow, heart
 from art.kit.palette import CREAM, GOLD, INK, LILAC, PINK, SHADOW, SILVER, WHITE
-from art.kit.svg import circle, ellipse, glow, group, inside, line, linear, path, place, rect, rounded, shadowed
+from art.kit.svg import (circle, element, ellipse, filtered, glow, group, inside, line, linear, path, place, rect,
+                         rounded, shadowed)
 from art.studio.character import ITEMS
 
 
@@ -50,10 +51,10 @@ def _bristles(outline, paint, top, root, spread):
 
 
 def shadow_brush(paint):
-    head = _bristles("M-9-66C-19-80-19-108 0-113C19-108 19-80 9-66Z", paint, -113, -66, 16)
-    handle = barrel("M-9-34C-15 10-11 70-5 106Q0 113 5 106C11 70 15 10 9-34Z", paint)
-    stones = (place(gem("round", DIAMOND, size), 0, y) for y, size in ((-10, 12), (8, 10), (23, 8)))
-    return head + handle + barrel("M-10-68H10L9-32H-9Z", GOLD) + tube(-38, 22, 7, GOLD) + group(stones)
+    head = _bristles("M-11-64C-25-78-25-110 0-115C25-110 25-78 11-64Z", paint, -115, -64, 21)
+    handle = barrel("M-11-34C-19 10-15 70-7 104Q0 114 7 104C15 70 19 10 11-34Z", paint)
+    stones = (place(gem("round", DIAMOND, size), 0, y) for y, size in ((-8, 17), (14, 13), (32, 10)))
+    return head + handle + barrel("M-13-66H13L11-32H-11Z", GOLD) + tube(-38, 27, 7, GOLD) + group(stones)
 
 
 def blush_brush(paint):
@@ -73,27 +74,34 @@ def mascara_wand():
             + group(circle(0, y, size, WHITE) for y, size in ((82, 3), (96, 2.4), (108, 1.8))))
 
 
+def _rimmed(drawing):
+    """A white rim, which keeps a tool distinct over hair, skin and the room alike."""
+    spread = element("feColorMatrix", values="0 0 0 0 1 0 0 0 0 1 0 0 0 0 1 0 0 0 9 -0.6")
+    return filtered(drawing, element("feGaussianBlur", stdDeviation=2) + spread) + drawing
+
+
 def _aimed(tool, x, y):
     """Leans an upright tool towards the screen offset (x, y counted up), and lifts it off the scene."""
-    return shadowed(place(tool, turn=math.degrees(math.atan2(x, y / TRUE_SCALE))), SHADOW, 2.5, (2, 3))
+    leaning = place(tool, turn=math.degrees(math.atan2(x, y / TRUE_SCALE)))
+    return shadowed(_rimmed(leaning), SHADOW, 2.5, (1, 3), 0.55)
 
 
 @asset("Makeup_lipstick_Used_{}.png", ITEMS)
 def lipstick_sprite(number):
-    return centred(_aimed(lipstick(number - 1), 0, 70), 96, 220, shown_at=1)
+    return centred(_aimed(lipstick(number - 1), 0, 70), 96, 230, shown_at=1)
 
 
 @asset("Makeup_EyeShadow_blushNew_{}.png", ITEMS)
 def shadow_brush_sprite(k):
-    return centred(_aimed(shadow_brush(EYE_SHADOWS[k].paint), -25, 72), 100, 235, shown_at=1)
+    return centred(_aimed(shadow_brush(EYE_SHADOWS[k].paint), -25, 72), 110, 245, shown_at=1)
 
 
 @asset("Makeup_eyelash_brush.png")
 def mascara_sprite():
-    return centred(_aimed(mascara_wand(), 0, 108), 90, 340, shown_at=1)
+    return centred(_aimed(mascara_wand(), 0, 108), 90, 350, shown_at=1)
 
 
 @asset("Makeup_blush_Move{}.png", ITEMS)
 def blush_brush_sprite(k):
     """The scene anchors this sprite two fifths of the way up."""
-    return Picture(_aimed(blush_brush(BLUSHES[k].paint), -10, 61), (-62, -150, 124, 250), (1, TRUE_SCALE))
+    return Picture(_aimed(blush_brush(BLUSHES[k].paint), -10, 61), (-68, -159, 136, 265), (1, TRUE_SCALE))

@@ -2,15 +2,16 @@
 
 from art.girl.blushes import BLUSHES
 from art.girl.eye_shadows import EYE_SHADOWS
+from art.girl.face import face
 from art.girl.glitter import glitter
-from art.girl.lenses import iris
+from art.girl.shape import AXIS
 from art.kit.catalogue import TRUE_SCALE, Picture, asset, centred
 from art.kit.curves import polar, smooth, taper
 from art.kit.jewels import set_gem
 from art.kit.motifs import bow, candy, flower, heart, pearl_dot, sparkle
 from art.kit.palette import CREAM, GOLD, INK, LILAC, MINT, PINK, ROSE, SHADOW, SKY, WHITE
-from art.kit.svg import (blurred, circle, ellipse, glow, group, inside, line, linear, path, place, radial, rect, rounded,
-                         shadowed)
+from art.kit.svg import (blurred, circle, ellipse, glow, group, inside, line, linear, path, place, radial, rect,
+                         rounded, shadowed)
 from art.kit.widgets import gilding, gold_edge, pearls
 from art.studio.tools import barrel, blush_brush, lipstick, mascara_wand, shadow_brush, tube
 
@@ -53,30 +54,33 @@ def _round_box(rx, depth, tones):
 
 @asset("Makeup_Panel_Comb.png")
 def brush_and_comb():
-    teeth = group(rect(x, 0, 5, 30, linear(MINT.mid, MINT.light), MINT.line, 1.1, 2.5) for x in range(-66, 66, 9))
-    comb = (teeth + candy("M-74 28C-80 2-70-12-50-14Q0-22 50-14C70-12 78 2 72 28Q68 32 66 26V6H-68V26Q-70 32-74 28Z", MINT, 1.6)
-            + pearls([(-52, -4), (0, -8), (52, -4)], 9, 3.6))
+    teeth = group(rect(x, 0, 5, 30, linear(MINT.mid, MINT.light), MINT.line, 1.1, 2.5) for x in range(-62, 62, 9))
+    spine = "M-74 28C-80 2-70-12-50-14Q0-22 50-14C70-12 78 2 72 28Q68 32 66 26V6H-68V26Q-70 32-74 28Z"
+    comb = teeth + candy(spine, MINT, 1.6) + pearls([(-52, -4), (0, -8), (52, -4)], 9, 3.6)
+    paddle = smooth([(0, -102), (32, -84), (37, -42), (14, -2), (-14, -2), (-37, -42), (-32, -84)], closed=True)
     pins = group(circle(x, y - 50, 2.6, WHITE, LILAC.line, 0.7) for x in range(-20, 21, 10) for y in range(-33, 34, 11)
                  if (x / 24) ** 2 + (y / 37) ** 2 < 1)
     brush = (barrel("M-12-8C-4 16-15 50-14 82C-13 102 13 102 14 82C15 50 4 16 12-8Z", PINK)
-             + candy(smooth([(0, -102), (32, -84), (37, -42), (14, -2), (-14, -2), (-37, -42), (-32, -84)], True), PINK, 1.8)
+             + candy(paddle, PINK, 1.8)
              + ellipse(0, -50, 28, 42, radial(LILAC.mid, LILAC.dark), gilding(), 4) + pins
              + place(bow(GOLD, 22), 0, 12) + place(heart(CREAM, 7), 0, 80))
-    return _standing(place(brush, 0, -56, 1.04, -58) + shadowed(place(comb, -6, -14, 1, -5), SHADOW, 2, (0, 2))
-                     + place(sparkle(GOLD, 15), 44, -96), (111, 35), 176)
+    pair = place(brush, -2, -48, 1, -78) + shadowed(place(comb, 22, -14, 0.95, -4), SHADOW, 2, (0, 2))
+    return _standing(pair + place(sparkle(GOLD, 14), 46, -76), (111, 35), 146)
 
 
 @asset("Makeup_Panel_eyebox.png")
 def lens_case():
-    def well(tones, lens):
-        lid = circle(0, -58, 43, linear(tones.light, tones.mid), tones.line, 1.6) + circle(0, -58, 36, WHITE, gilding(), 3)
-        return (lid + place(iris(lens), 0, -59, 0.9) + _round_box(50, 18, tones)
-                + ellipse(0, 1, 39, 15, linear(SKY.mid, SKY.pale), tones.dark, 1.2)
-                + place(iris(lens), 0, 0, (0.66, 0.36)))
+    def well(tones):
+        lens = (path("M-24 2C-22-24 22-24 24 2Q0 14-24 2Z", radial(tones.pale, tones.mid, tones.dark), tones.line, 1.4)
+                + path(taper([(-16, -3), (-9, -11), (2, -13)], 4), WHITE))
+        return _round_box(46, 14, tones) + ellipse(0, 1, 36, 13, linear(SKY.light, WHITE), tones.dark, 1.2) + lens
 
-    tray = rect(-114, -16, 228, 40, linear(WHITE, CREAM.mid, CREAM.dark), CREAM.line, 1.6, 20)
-    return _standing(tray + place(well(MINT, 1), -55, -24) + place(well(LILAC, 2), 55, -24)
-                     + place(heart(PINK, 12), 0, 6), (125, 35), 166)
+    window = rounded(-92, -128, 184, 78, 32)
+    gaze = place(place(face(lens=2), -AXIS, -408), 0, -89, 0.6)
+    lid = candy(rounded(-104, -138, 208, 120, 40), PINK, 1.8) + inside(window, gaze) + gold_edge(window, 3)
+    tray = rect(-114, -26, 228, 46, linear(PINK.pale, PINK.light, PINK.mid), PINK.line, 1.6, 22)
+    return _standing(lid + tray + place(well(MINT), -56, -22) + place(well(LILAC), 56, -22)
+                     + place(heart(GOLD, 10), 0, 6), (125, 35), 178)
 
 
 @asset("Makeup_Panel_lipstick.png")
@@ -116,5 +120,6 @@ def compact():
     lid = candy(rounded(-58, -142, 116, 112, 56), PINK, 1.8) + _mirror(rounded(-47, -131, 94, 90, 45))
     powder = (ellipse(0, 0, 53, 21, radial(ROSE.light, ROSE.mid), ROSE.dark, 1.2)
               + place(flower(ROSE, 38, 8, PINK), scale=(1, 0.42)) + glitter((-38, -12, 76, 24), 20))
-    return _standing(place(lid, -10, 0) + place(_round_box(66, 14, PINK) + powder + place(pearl_dot(GOLD, 5), 0, 34), -8, -24)
-                     + place(blush_brush(BLUSHES[1].paint), 48, -42, 0.62, 3), (80, 20), 166)
+    box = _round_box(66, 14, PINK) + powder + place(pearl_dot(GOLD, 5), 0, 34)
+    brush = place(blush_brush(BLUSHES[5].paint), 48, -42, 0.62, 3)
+    return _standing(place(lid, -10, 0) + place(box, -8, -25) + brush, (80, 20), 166)
