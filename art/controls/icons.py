@@ -41,8 +41,9 @@ def cross(tones):
 
 
 def undo(tones):
-    ring = "M-9-20A22 22 0 1 1-21 8Q-22 3-17 2Q-13 2-12 6A13 13 0 1 0-5-12L-2-7Q-1-3-5-4L-23-8Q-26-9-24-12L-15-27Q-13-29-12-26Z"
-    return embossed(ring, tones)
+    ring = "M-3-20A22 22 0 1 1-22 5A5 5 0 0 1-12 4A12 12 0 1 0-3-10"
+    head = "V-5Q-3-1-7-4L-20-13Q-22-15-20-17L-7-26Q-3-29-3-25Z"
+    return embossed(ring + head, tones)
 
 
 def camera(tones):

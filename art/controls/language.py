@@ -57,7 +57,7 @@ LANGUAGES = (
     ("Français", ROUND_SANS, lambda: place(_bands(BLUE, WHITE, RED), scale=(1, 1.42), turn=-90)),
     ("Deutsch", ROUND_SANS, lambda: _bands(CHARCOAL, RED, YELLOW)),
     ("Español", ROUND_SANS, lambda: _bands(RED, YELLOW, YELLOW, RED)),
-    ("Русский", ROUND_SANS, lambda: _bands(WHITE, BLUE, RED)),
+    ("Русский", "Noto Sans", lambda: _bands(WHITE, BLUE, RED)),
     ("한국어", EAST_ASIAN, _korea),
     ("日本語", EAST_ASIAN, lambda: _bands(WHITE) + circle(0, 0, 13, RED)),
     ("Nederlands", ROUND_SANS, lambda: _bands(RED, WHITE, NAVY)),
@@ -72,7 +72,9 @@ def language_card(number):
     name, font, design = LANGUAGES[number]
     folds = linear((0, WHITE, 0.1), (0.25, WHITE, 0.35), (0.65, LILAC.line, 0.16), (1, WHITE, 0.2), end=(1, 0))
     flag = inside(FLAG, design()) + path(FLAG, folds) + gold_edge(FLAG, 1.8)
-    label = text(name, 0, 43, 25 if font == ROUND_SANS else 28, font, LILAC.line, LILAC.line, 0.7, font_weight="bold")
+    # The East Asian font has no bold, and an imitated one clogs its strokes.
+    label = text(name, 0, 43, 25 if font == ROUND_SANS else 28, font, LILAC.line, LILAC.line, 0.7,
+                 font_weight=None if font == EAST_ASIAN else "bold")
     return centred(place(tile(190, 146, place(flag, 0, -22, 1.15) + label), scale=1 / 0.6), 316, 244)
 
 

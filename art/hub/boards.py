@@ -8,8 +8,8 @@ from art.kit.widgets import gold_edge
 
 BOARDS = (("Necklace", PINK), ("Spa", MINT), ("Shoes", SKY), ("Makeup", ROSE), ("Camera", LILAC), ("Dress-up", SKY))
 LEVELS = range(1, len(BOARDS) + 1)
-OUTLINE = "M0-24C20-24 30-20 60-20Q68-20 68-13Q75-10 75 0Q75 10 68 13Q68 20 60 20C30 20 20 24 0 24" \
-          "C-20 24-30 20-60 20Q-68 20-68 13Q-75 10-75 0Q-75-10-68-13Q-68-20-60-20C-30-20-20-24 0-24Z"
+OUTLINE = ("M0-24C20-24 30-20 60-20Q68-20 68-13Q75-10 75 0Q75 10 68 13Q68 20 60 20C30 20 20 24 0 24"
+           "C-20 24-30 20-60 20Q-68 20-68 13Q-75 10-75 0Q-75-10-68-13Q-68-20-60-20C-30-20-20-24 0-24Z")
 # The game's label stands this far above the picture's centre.
 RAISE = 5
 

@@ -5,7 +5,7 @@ from art.kit.jewels import glint, set_gem
 from art.kit.motifs import bow, candy, rose
 from art.kit.palette import CHESTNUT, GOLD, LEMON, LILAC, MINT, PEACH, PINK, ROSE, SILVER, SKY, WHITE, Tones
 from art.kit.scenery import rounded_paint
-from art.kit.svg import both_sides, circle, ellipse, group, line, linear, path, place, radial, rect, shadowed
+from art.kit.svg import both_sides, circle, ellipse, group, line, linear, path, place, radial, rect, rounded, shadowed
 from art.kit.widgets import gilding, gold_edge, pearls
 
 GLASS = Tones("#d9f3ff", "#7fd0ff", "#4a7be0", "#3b2f96", "#2a1c66")
@@ -13,7 +13,8 @@ GLASS = Tones("#d9f3ff", "#7fd0ff", "#4a7be0", "#3b2f96", "#2a1c66")
 
 def necklace():
     """Pearls on a velvet stand whose neck begins at (0, 0); 130 wide and 100 high."""
-    stand = "M-19 0C-18 18-26 22-52 28Q-70 32-66 46C-60 70-42 84-36 100H36C42 84 60 70 66 46Q70 32 52 28C26 22 18 18 19 0Z"
+    stand = ("M-19 0C-18 18-26 22-52 28Q-70 32-66 46C-60 70-42 84-36 100H36C42 84 60 70 66 46Q70 32 52 28"
+             "C26 22 18 18 19 0Z")
     strand = [(-27, 20), (-35, 40), (-22, 57), (0, 63), (22, 57), (35, 40), (27, 20)]
     return (path(stand, linear(MINT.light, MINT.mid, MINT.dark, end=(1, 0.6)), MINT.line, 1.6)
             + shadowed(pearls(strand, 13, 6.2) + place(set_gem("heart", ROSE, 29), 0, 77), MINT.line, 1.2, (0, 2), 0.8)
@@ -63,13 +64,13 @@ def powder_brush():
 
 def palette_pans():
     """A round case of eye shadows, 104 across, with a pair of lips in the middle."""
-    pans = (place(circle(0, 0, 10, radial(tones.light, tones.mid, tones.dark, centre=(0.4, 0.35), radius=0.7), GOLD.dark,
-                         1.5), *polar(37, 45 * n + 22.5))
+    pans = (circle(*polar(37, 45 * n + 22.5), 10, radial(tones.light, tones.mid, tones.dark), GOLD.dark, 1.5)
             for n, tones in enumerate((PINK, PEACH, LEMON, MINT, SKY, LILAC, ROSE, SKY)))
     lips = (candy("M-24 0C-16-6-10-16-4-13L0-10L4-13C10-16 16-6 24 0C14 19-14 19-24 0Z", ROSE, 1.5)
             + path(taper([(-22, 0), (-8, 1), (0, 2.5), (8, 1), (22, 0)], 3), ROSE.line)
             + ellipse(-4, 8, 6, 1.8, WHITE, opacity=0.8))
-    return group(circle(0, 0, 52, radial(WHITE, WHITE, PINK.light)), gold_edge("M0-52A52 52 0 1 1-.1-52Z", 4), pans, lips)
+    case = rounded(-52, -52, 104, 104, 52)
+    return group(path(case, radial(WHITE, WHITE, PINK.light)), gold_edge(case, 4), pans, lips)
 
 
 def lens():
@@ -82,7 +83,8 @@ def lens():
 def gown():
     """A ball gown on a hanger whose hook is at (0, 0), 124 long."""
     skirt = "M-11 48C-34 56-48 88-52 114Q-40 125-27 119Q-14 128 0 121Q14 128 27 119Q40 125 52 114C48 88 34 56 11 48Z"
-    swag = candy("M0 50H11C28 56 40 72 45 90C26 94 6 76 0 50Z", PINK._replace(light=WHITE, mid=PINK.light, dark=PINK.mid), 1.4)
+    chiffon = PINK._replace(light=WHITE, mid=PINK.light, dark=PINK.mid)
+    swag = candy("M0 50H11C28 56 40 72 45 90C26 94 6 76 0 50Z", chiffon, 1.4)
     folds = group(path(taper([(x * 0.3, 66), (x * 0.75, 92), (x, 119)], 3, 0.8), PINK.line, opacity=0.45)
                   for x in (0, 27))
     sleeve = place(candy("M-8 0C-8-11 10-11 10 2C10 10-8 10-8 0Z", PINK, 1.4), 20, 21)

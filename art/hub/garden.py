@@ -20,13 +20,15 @@ PATHS = (
     ((436, 830), (510, 800), (619, 790)), ((430, 765), (340, 752), (219, 724)),
     ((478, 590), (520, 552), (598, 540)), ((440, 482), (390, 450), (305, 436)),
 )
-WATER = ("M-20 1030C80 1020 150 1056 230 1076C320 1098 400 1104 480 1118C560 1130 600 1100 680 1092C730 1088 770 1096 790 1104"
-         "V1250C720 1276 600 1268 540 1226C500 1196 470 1172 400 1162C300 1150 240 1138 170 1112C100 1088 50 1080-20 1088Z")
+WATER = ("M-20 1030C80 1020 150 1056 230 1076C320 1098 400 1104 480 1118C560 1130 600 1100 680 1092"
+         "C730 1088 770 1096 790 1104V1250C720 1276 600 1268 540 1226C500 1196 470 1172 400 1162"
+         "C300 1150 240 1138 170 1112C100 1088 50 1080-20 1088Z")
 
 
 def _distance():
     hills = "M0 170Q90 110 200 160T420 160T620 140T768 130V300H0Z"
-    return group(rect(0, 0, 768, 260, linear("#8fcdfb", "#cfe6ff", "#ffe3f1")), faded(place(rainbow(250, 9), 470, 270), 0.8),
+    return group(rect(0, 0, 768, 260, linear("#8fcdfb", "#cfe6ff", "#ffe3f1")),
+                 faded(place(rainbow(250, 9), 470, 270), 0.8),
                  (place(cloud(), x, y, size) for x, y, size in ((210, 70, 0.7), (690, 60, 0.8), (330, 150, 0.6))),
                  twinkles((0, 0, 768, 130), 14, 2), path(hills, linear("#b9e9dc", "#93dcc0")),
                  place(castle(), 470, 205, 0.54))
@@ -72,7 +74,8 @@ def _cobbles():
 
 
 def _swan():
-    body = "M-20-6C-30-22-12-34-20-42C-24-44-27-41-30-40C-32-54-10-56-9-42C-8-32-18-22-11-14C0-20 18-16 34-26C36-4 22 8 0 8C-10 8-16 2-20-6Z"
+    body = ("M-20-6C-30-22-12-34-20-42C-24-44-27-41-30-40C-32-54-10-56-9-42C-8-32-18-22-11-14C0-20 18-16 34-26"
+            "C36-4 22 8 0 8C-10 8-16 2-20-6Z")
     return (ellipse(2, 7, 40, 7, "none", WHITE, 1.6, opacity=0.7) + path("M-29-46L-39-38L-28-39Z", PEACH.dark)
             + path(body, linear(WHITE, WHITE, LILAC.light), LILAC.mid, 1.4) + circle(-23, -46, 1.4, LILAC.line)
             + path("M-5-5C0-22 14-26 26-32Q26-24 22-20Q24-14 18-10Q12 2-5-5Z", WHITE, LILAC.mid, 1.2))
@@ -97,8 +100,9 @@ def _bridge():
               for y, swell in zip(range(-48, 50, 11), (0, 2, 4, 5, 6, 6, 5, 4, 2)))
     posts = along([(38, -44), (46, -6), (41, 52)], 5)
     rail = smooth([(x, y - 22) for x, y, _ in posts])
-    fence = group((rect(x - 3.5, y - 22, 7, 24, WHITE, PINK.line, 1.1, 2) for x, y, _ in posts), line(rail, PINK.line, 8),
-                  line(rail, PINK.light, 5.5), (circle(x, y - 25, 5, GOLD.light, GOLD.line, 1) for x, y, _ in posts[::2]))
+    fence = group((rect(x - 3.5, y - 22, 7, 24, WHITE, PINK.line, 1.1, 2) for x, y, _ in posts),
+                  line(rail, PINK.line, 8), line(rail, PINK.light, 5.5),
+                  (circle(x, y - 25, 5, GOLD.light, GOLD.line, 1) for x, y, _ in posts[::2]))
     return group(glow(6, 8, 74, 50, SKY.line, 0.55), planks, both_sides(fence))
 
 
@@ -110,7 +114,8 @@ def _rose_bed():
 
 def _fence(points, count):
     picket = path("M-4 0V-20L0-26L4-20V0Z", WHITE, CREAM.line, 1)
-    return place(line(smooth(points), CREAM.mid, 3), 0, -12) + group(place(picket, x, y) for x, y, _ in along(points, count))
+    rail = place(line(smooth(points), CREAM.mid, 3), 0, -12)
+    return rail + group(place(picket, x, y) for x, y, _ in along(points, count))
 
 
 def _planting():

@@ -3,7 +3,7 @@
 from art.kit.motifs import flower, heart
 from art.kit.palette import CREAM, GOLD, LEAF, LEMON, PINK, SHADOW, SKY, WHITE
 from art.kit.scenery import arch, foliage
-from art.kit.svg import circle, glow, group, inside, line, linear, path, place, rect
+from art.kit.svg import both_sides, circle, glow, group, inside, line, linear, path, place, rect
 from art.kit.widgets import gold_edge
 
 GROUND = 98
@@ -38,8 +38,7 @@ def awning(x, top, width, tones, stripes=7):
 def door(x, tones, height=50):
     width = height * 0.68
     outline = arch(x, GROUND, width, height)
-    planks = line(f"M{x - width / 5} {GROUND}v{-height * 0.45}M{x + width / 5} {GROUND}v{-height * 0.45}", tones.line, 1,
-                  opacity=0.4)
+    planks = both_sides(line(f"M{x - width / 5} {GROUND}v{-height * 0.45}", tones.line, 1, opacity=0.4), x)
     return (path(outline, linear(tones.mid, tones.dark)) + planks + gold_edge(outline, 2.6)
             + place(heart(LEMON, width * 0.25), x, GROUND - height * 0.66)
             + circle(x + width * 0.3, GROUND - height * 0.36, 2.2, GOLD.light, GOLD.line, 0.7)

@@ -24,7 +24,8 @@ def necklace_shop():
     lid = rounded(-92, -94, 184, 130, 36)
     velvet = radial(LILAC.mid, LILAC.dark, "#4a2790", radius=0.7)
     return (path(rounded(-100, -102, 200, 140, 42), linear(LILAC.light, LILAC.mid), LILAC.line, 2) + path(lid, velvet)
-            + gold_edge(lid, 4) + place(emblems.necklace(), 0, -73, 1.06) + wall(-100, 32, 200, LILAC) + door(0, PINK, 44)
+            + gold_edge(lid, 4) + place(emblems.necklace(), 0, -76, 1.08)
+            + wall(-100, 32, 200, LILAC) + door(0, PINK, 44)
             + both_sides(window(62, 82, 28, 26) + awning(66, 32, 84, PINK, 5) + _shrub(100))
             + place(sparkle(GOLD, 13), -72, 8) + place(sparkle(GOLD, 11), 70, -58))
 
@@ -60,8 +61,8 @@ def shoe_house():
                + pearls([(-62, -37), (-20, -34), (30, -35), (70, -41)], 22, 3.2))
     dots = (circle(x, y, 3, WHITE, opacity=0.85) for x, y in ((-40, 80), (-16, 62), (-12, 84), (10, 44), (34, 30),
                                                               (30, 8), (88, -26), (90, -2), (-92, 84)))
-    return group(wall(26, 20, 52, LEMON), door(50, MINT, 48), path(lining, ROSE.line), cottage, candy(heel, GOLD, 2),
-                 candy(upper, ROSE, 2.4), dots, gold_edge(sole, 4),
+    return group(path(lining, ROSE.line), cottage, wall(24, 20, 56, LEMON), door(54, MINT, 44),
+                 candy(heel, GOLD, 2), candy(upper, ROSE, 2.4), dots, gold_edge(sole, 4),
                  gold_edge("M-66 44C-50 56-30 54-10 32C20 0 48-30 90-52", 2.6),
                  path(taper([(-104, 82), (-92, 68), (-76, 60)], 6), WHITE, opacity=0.85),
                  place(set_gem("heart", SKY, 22), 62, -4), place(bow(PINK, 31), -64, 54, turn=-16), _shrub(102, LILAC))
@@ -85,7 +86,8 @@ def photo_booth():
     """A camera on top of a curtained booth."""
     body = rounded(-100, -84, 200, 104, 22)
     booth = arch(-62, GROUND, 46, 68)
-    curtain = path("M0 28H24V98H15C16 86 20 78 19 70C8 62 2 46 0 28Z", linear(ROSE.mid, ROSE.dark, end=(1, 0)), ROSE.line, 1)
+    curtain = path("M0 28H24V98H15C16 86 20 78 19 70C8 62 2 46 0 28Z", linear(ROSE.mid, ROSE.dark, end=(1, 0)),
+                   ROSE.line, 1)
     return (wall(-92, 16, 184, PINK) + path(booth, linear(GOLD.mid, LEMON.pale))
             + inside(booth, place(both_sides(curtain), -62, 0)) + gold_edge(booth, 3) + ledge(-90, GROUND - 2, 56)
             + rect(-80, -97, 28, 16, linear(ROSE.light, ROSE.dark), ROSE.line, 1.6, 5)
@@ -103,10 +105,11 @@ def boutique():
     glass = arch(-34, GROUND - 8, 124, 152)
     gable = arch(-34, GROUND, 144, 172)
     display = radial(LILAC.pale, LILAC.mid, LILAC.dark, radius=0.7)
-    return (wall(-100, -30, 204, LEMON) + shingles("M-114-24Q-96-50-92-88H96Q100-50 118-24Z", PINK) + ledge(-97, -94, 198)
-            + path(gable, linear(WHITE, CREAM.mid, end=(1, 0)), CREAM.line, 2) + path(glass, display)
-            + gold_edge(glass, 3) + place(emblems.gown(), -34, -42, 1.04) + ledge(-110, GROUND - 7, 152)
-            + door(71, LILAC, 62) + awning(73, 4, 68, MINT, 5) + place(bow(MINT, 20), -70, -60, turn=-32)
+    return (wall(-100, -30, 204, LEMON) + shingles("M-114-24Q-96-50-92-88H96Q100-50 118-24Z", PINK)
+            + ledge(-97, -94, 198) + path(gable, linear(WHITE, CREAM.mid, end=(1, 0)), CREAM.line, 2)
+            + path(glass, display) + gold_edge(glass, 3) + place(emblems.gown(), -34, -42, 1.04)
+            + ledge(-110, GROUND - 7, 152) + door(71, LILAC, 62) + awning(73, 4, 68, MINT, 5)
+            + place(bow(MINT, 20), -70, -60, turn=-32)
             + pearls([(42, -18), (58, -10), (73, -17), (88, -10), (104, -18)], 13, 2.8) + _shrub(-102, LILAC))
 
 

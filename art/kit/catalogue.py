@@ -1,8 +1,11 @@
 """The list of assets: each file name with the function that makes it."""
 
+import io
 import subprocess
 from dataclasses import dataclass
 from functools import partial
+
+from PIL import Image
 
 from art.kit import svg
 
@@ -10,6 +13,12 @@ RECIPES = {}
 
 # The design area is stretched over a 3:5 window, where this vertical scale gives true proportions.
 TRUE_SCALE = 0.8
+
+
+def _resized(png, size):
+    encoded = io.BytesIO()
+    Image.open(io.BytesIO(png)).resize(size, Image.LANCZOS).save(encoded, "PNG")
+    return encoded.getvalue()
 
 
 @dataclass
@@ -22,6 +31,9 @@ class Picture:
 
     def png(self):
         size = [round(extent * factor) for extent, factor in zip(self.box[2:], self.scale)]
+        if "<text" in self.drawing and self.scale[0] != self.scale[1]:
+            # The rasteriser centres text wrongly under an uneven scale, so lettering is squeezed afterwards.
+            return _resized(Picture(self.drawing, self.box, (2, 2)).png(), size)
         source = svg.document(self.drawing, self.box, size).encode()
         return subprocess.run(["rsvg-convert"], input=source, stdout=subprocess.PIPE, check=True).stdout
 

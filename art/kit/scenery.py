@@ -106,8 +106,8 @@ def _turret(x, width, height, roof):
     cone = (f"M{x - eaves} {top}Q{x - half * 0.3} {top - width * 0.6} {x} {peak}"
             f"Q{x + half * 0.3} {top - width * 0.6} {x + eaves} {top}Q{x} {top + 10} {x - eaves} {top}Z")
     tiles = group(circle(x + (column + row % 2 / 2) * 9, top - row * 8, 5, "none", roof.dark, 0.7, opacity=0.35)
-                  for row in range(0, 10, 1) for column in range(-4, 4))
-    pennant = path(f"M{x} {peak - 20}q8-3 12 1t12 1q-6 7-12 5t-12 3Z", PINK.mid) + line(f"M{x} {peak}v-21", GOLD.dark, 1.4)
+                  for row in range(10) for column in range(-4, 4))
+    pennant = place(path("M0-20q8-3 12 1t12 1q-6 7-12 5t-12 3Z", PINK.mid) + line("M0 0v-21", GOLD.dark, 1.4), x, peak)
     windows = (path(arch(x, y, width * 0.3, width * 0.56), linear(GOLD.pale, GOLD.light), CREAM.line, 1.2)
                for y in range(top + round(width * 0.95), -20, 58))
     return group(rect(x - half, top, width, height, rounded_paint(CREAM), CREAM.line, 1.2),

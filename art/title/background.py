@@ -1,17 +1,18 @@
-"""The lane itself: a lamplit path that winds through blossom to a palace under a rainbow."""
+"""The lane itself: a path that winds through blossom to a palace under a rainbow."""
 
 import random
 
 from art.kit.catalogue import asset, backdrop
-from art.kit.curves import along, polygon, smooth, taper
+from art.kit.curves import along, polygon
 from art.kit.motifs import butterfly, flower
-from art.kit.palette import CHESTNUT, CREAM, GOLD, LEAF, LEMON, LILAC, MINT, PINK, SKY, WHITE, mix
-from art.kit.scenery import blossom_tree, bush, castle, cloud, posy, rainbow, twinkles
-from art.kit.svg import blurred, circle, ellipse, faded, glow, group, inside, line, linear, path, place, rect
+from art.kit.palette import CREAM, LEAF, LEMON, LILAC, PINK, WHITE
+from art.kit.scenery import blossom_tree, bush, castle, cloud, rainbow, twinkles
+from art.kit.svg import blurred, faded, glow, group, inside, linear, path, place, rect
 
 HORIZON = 700
 # Points of the lane's middle, from the palace gate to the foot of the view.
 LANE = ((520, 700), (545, 745), (490, 810), (500, 900), (560, 1010), (540, 1140), (440, 1330))
+COBBLES = (WHITE, PINK.pale, PINK.pale, LILAC.pale, PINK.light)
 
 
 def _depth(y):
@@ -20,7 +21,7 @@ def _depth(y):
 
 
 def _sky():
-    clouds = ((70, 400, 1.3), (720, 330, 1.1), (250, 40, 1.2), (690, 620, 1.2), (190, 590, 1.5))
+    clouds = ((70, 400, 1.3), (720, 330, 1.1), (600, 40, 0.9), (690, 620, 1.2), (190, 590, 1.5))
     return group(rect(0, 0, 768, 800, linear("#9fb4fb", "#d4b8fb", "#ffc4e4", "#ffeedd")),
                  glow(500, 620, 380, 300, WHITE, 0.8), faded(blurred(place(rainbow(400, 15), 450, 740), 3), 0.8),
                  (faded(place(cloud(), x, y, size), 0.9) for x, y, size in clouds), twinkles((0, 0, 768, 560), 44, 1))
@@ -42,21 +43,10 @@ def _lane():
         size = 40 * _depth(y)
         middle = min(spine, key=lambda point: abs(point[1] - y))[0]
         stones += [rect(middle + (n + row % 2 / 2) * size * 2.1, y, size * 1.9, size * 0.85,
-                        chance.choice((WHITE, PINK.pale, PINK.pale, LILAC.pale)), corner=size * 0.4, opacity=0.75)
+                        chance.choice(COBBLES), corner=size * 0.4, opacity=0.75)
                    for n in range(-4, 4)]
         y, row = y + size, row + 1
-    return path(outline, linear("#ffe9ee", "#f9b9d6"), CREAM.light, 5) + inside(outline, stones)
-
-
-def _lamp():
-    """Standing on (0, 0), about 400 high."""
-    iron = linear(WHITE, LILAC.light, LILAC.mid, end=(1, 0))
-    post = "M-22 0Q-22-16-11-22L-9-80Q-5-86-5-96V-300H5V-96Q5-86 9-80L11-22Q22-16 22 0Z"
-    return (glow(0, 0, 50, 12, MINT.line, 0.5) + glow(0, -334, 90, 90, LEMON.pale, 0.9) + path(post, iron, LILAC.dark, 2)
-            + path("M-15-300L-27-358H27L15-300Z", linear(WHITE, LEMON.light), GOLD.dark, 3)
-            + line("M-6-300L-10-358M6-300L10-358", GOLD.mid, 2)
-            + path("M-35-356Q-8-368 0-392Q8-368 35-356Z", iron, LILAC.dark, 2) + circle(0, -395, 6, GOLD.mid, GOLD.dark)
-            + place(posy(42), 0, -284))
+    return path(outline, linear("#fdd3e0", "#f29cc6"), CREAM.light, 5) + inside(outline, stones)
 
 
 def _meadow():
@@ -69,10 +59,9 @@ def _meadow():
 def _roadside():
     trees = ((372, 728, 0.36, LILAC), (672, 730, 0.4, PINK), (270, 750, 0.5, PINK), (765, 790, 0.66, LILAC),
              (40, 850, 1.15, PINK))
-    shrubs = ((440, 742, 0.5, PINK), (612, 752, 0.5, LILAC), (385, 850, 0.8, LILAC), (740, 1010, 1.3, PINK),
+    shrubs = ((430, 712, 0.4, PINK), (612, 716, 0.4, LILAC), (745, 1020, 1.2, PINK),
               (60, 1000, 1.4, LILAC), (40, 1290, 2.2, PINK), (745, 1300, 2, PINK))
     return group((place(blossom_tree(tones, CREAM, x), x, y, size) for x, y, size, tones in trees),
-                 (place(_lamp(), x, y, size) for x, y, size in ((425, 800, 0.36), (370, 960, 0.6))),
                  (place(bush(LEAF, blooms, x), x, y, size) for x, y, size, blooms in shrubs))
 
 

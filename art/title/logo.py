@@ -35,8 +35,9 @@ def plaque():
 
 def trimmings():
     """The ribbon under the name, with the tiara and the flowers."""
-    tail = path("M96 58Q140 64 182 50L166 78L190 98Q140 110 96 102Z", linear(MINT.dark, MINT.mid, end=(1, 0)), MINT.line, 2)
-    band = "M-118 38Q0 50 118 38Q128 62 118 86Q0 100-118 86Q-128 62-118 38Z"
+    tail = path("M96 58Q140 64 182 50L166 78L190 98Q140 110 96 102Z", linear(MINT.dark, MINT.mid, end=(1, 0)),
+                MINT.line, 2)
+    band = "M-118 35Q0 45 118 35Q128 59 118 83Q0 95-118 83Q-128 59-118 35Z"
     ribbon = both_sides(tail) + path(band, linear(MINT.light, MINT.mid, MINT.dark)) + gold_edge(band, 3)
     return (shadowed(ribbon + both_sides(place(posy(56), 240, 62, turn=-18)), SHADOW, 2, (0, 3))
             + place(tiara(), 2, -102) + place(butterfly(SKY, 30), 256, -78, turn=24))
@@ -44,18 +45,18 @@ def trimmings():
 
 def name():
     def letters(fill, stroke=None, width=0, drop=0):
-        return text("Glimmerlane", 0, 18 + drop, 96, TITLE_FONT, fill, stroke, width)
+        return text("Glimmerlane", -5, 18 + drop, 96, TITLE_FONT, fill, stroke, width)
 
     sugar = linear((0.1, WHITE), (0.45, PINK.pale), (0.68, PINK.light), (1, PINK.mid), start=(0, -56), end=(0, 24),
                    absolute=True)
     bevel = masked(letters(WHITE), letters(WHITE) + place(letters("#000"), 1.4, 2.6))
-    glints = (place(sparkle(GOLD, radius), x, y) for x, y, radius in ((-252, -42, 17), (96, -48, 13), (268, -4, 14)))
+    glints = (place(sparkle(GOLD, radius), x, y) for x, y, radius in ((-256, -42, 17), (122, -50, 13)))
     return group(letters(LILAC.line, "#40196f", 15, 5), letters(GOLD.mid, GOLD.mid, 10, 2.5),
                  letters(PINK.line, PINK.line, 7), letters(sugar, sugar, 1), bevel, glints)
 
 
 def subtitle():
-    return place(sign_text("Makeover", 38, MINT), 0, 78)
+    return place(sign_text("Makeover", 36, MINT), 0, 74.5)
 
 
 def logo():

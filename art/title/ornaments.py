@@ -1,4 +1,4 @@
-"""The title's play button and the balloons behind the girl."""
+"""The title's play button and the hearts that rise beside the girl."""
 
 from art.controls import icons
 from art.controls.buttons import symbol_button
@@ -8,10 +8,10 @@ from art.kit.jewels import pearl
 from art.kit.motifs import bow, heart, sparkle
 from art.kit.palette import GOLD, LILAC, MINT, PINK, ROSE, SHADOW, WHITE
 from art.kit.scenery import scalloped
-from art.kit.svg import group, line, path, place, shadowed
+from art.kit.svg import group, path, place, shadowed
 
-# Tones, radius, x, y and lean. The girl hides the picture's left half, so they all float on the right.
-BALLOONS = ((LILAC, 42, 168, -112, 16), (MINT, 36, 172, -6, 26), (ROSE, 50, 112, -178, 6))
+# Tones, radius, x, y and lean. They float in the sky between her head and the palace.
+HEARTS = ((ROSE, 36, 8, -146, 14), (PINK, 26, 58, -208, 22), (LILAC, 17, -26, -216, -14), (PINK, 13, 12, -80, -8))
 
 
 @asset("M_play.png")
@@ -22,13 +22,8 @@ def play_button():
                          place(sparkle(GOLD, 22), 62, -62)), 244, 250)
 
 
-def _balloon(tones, radius, x, y, lean):
-    knot_x, knot_y = polar(-radius * 0.92, lean, (x, y))
-    string = line(f"M{knot_x} {knot_y}C{knot_x - 10} {knot_y + 70} 70 130 0 225", WHITE, 2)
-    knot = path(f"M0 {radius * 0.85}l6 11h-12Z", tones.mid, tones.line, 1.5)
-    return string + place(knot + heart(tones, radius), x, y, turn=lean)
-
-
 @asset("M_Love.png")
-def balloons():
-    return centred(group(_balloon(*balloon) for balloon in BALLOONS), 440, 460)
+def hearts():
+    glints = (place(sparkle(GOLD, radius), x, y) for x, y, radius in ((52, -166, 13), (-4, -196, 10), (36, -92, 9)))
+    rising = (place(heart(tones, radius), x, y, turn=lean) for tones, radius, x, y, lean in HEARTS)
+    return centred(group(rising, glints), 190, 480)
