@@ -24,7 +24,7 @@ def table_top():
                   opacity=0.2) for x, width in ((-20, 4), (110, 2), (290, 5), (350, 2), (560, 3), (680, 4)))
     marble = inside(top, blurred(group(veins), 1.4), glow(384, 110, 330, 50, WHITE, 0.7),
                     blurred(line(smooth(back), LILAC.dark, 22, opacity=0.35), 7))
-    lace = group(circle(x, 163, 13, WHITE, PINK.mid, 1.2) + circle(x, 170, 2, PINK.mid) for x in range(0, 780, 24))
+    lace = group(circle(x, 166, 11, WHITE, PINK.mid, 1.2) + circle(x, 171, 2, PINK.mid) for x in range(0, 780, 22))
     apron = rect(0, 158, 768, 32, linear(PINK.dark, PINK.mid)) + lace + gold_edge("M-10 156Q384 160 778 156", 8)
     rail = shadowed(gold_edge(smooth(back), 9), SHADOW, 3, (0, -2)) + pearls(back, 45, 5.5)
     drawing = path(top, linear(LILAC.light, LILAC.pale, "#fff3fa")) + marble + apron + rail
