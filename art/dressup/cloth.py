@@ -68,7 +68,8 @@ class Skirt:
             soft += [stroke(self.seam(after, chance.uniform(0, 0.15)), width * 0.5, tones.dark, 0.85, 1),
                      stroke(self.seam(ridge, 0.03), width * 0.42, tones.light, gloss, 0.75)]
             crisp += [stroke(self.seam(after, chance.uniform(0.2, 0.45)), width * 0.24, tones.dark, 0.6, 1),
-                      stroke(self.seam(after - (after - u) * 0.14, chance.uniform(0.1, 0.5)), 1.5, tones.line, 0.55, 0.9),
+                      stroke(self.seam(after - (after - u) * 0.14, chance.uniform(0.1, 0.5)), 1.5, tones.line, 0.55,
+                             0.9),
                       stroke(self.seam(ridge, chance.uniform(0.15, 0.4), 0.96), width * 0.09, tones.pale, gloss * 0.6),
                       stroke(self.seam(u + (after - u) * 0.6, 0, chance.uniform(0.2, 0.4)), 1.6, tones.dark, 0.8, 0.1)]
         return blurred(group(soft), width / 9) + group(crisp)
@@ -103,9 +104,11 @@ class Skirt:
 
     def strewn(self, motifs, count, first=0.1, last=0.95):
         """Motifs scattered evenly but without a pattern, larger and denser towards the hem."""
-        return group(self.laid(motifs[int(n * 0.754878 % 1 * len(motifs))], (n * 0.618034 % 1) * 1.9 - 0.95,
-                               first + (last - first) * (n / count) ** 0.65, 0.55 + 0.3 * n / count + n * 7 % 4 * 0.1,
-                               n * 47 % 50 - 25) for n in range(count))
+        chance = random.Random(count)
+        return group(self.laid(chance.choice(motifs), (n * 0.618034 % 1) * 1.9 - 0.95,
+                               first + (last - first) * (n / count) ** 0.65,
+                               chance.uniform(0.55, 0.85) + 0.3 * n / count, chance.uniform(-25, 25))
+                     for n in range(count))
 
     def ruffle(self, depth, tones):
         """A gathered frill sewn under the hem."""

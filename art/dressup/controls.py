@@ -10,9 +10,9 @@ from art.girl import face, hair
 from art.girl.shape import AXIS
 from art.kit import widgets
 from art.kit.catalogue import Picture, asset, centred
-from art.kit.jewels import set_gem, wire
-from art.kit.motifs import bow, heart, sparkle, star
-from art.kit.palette import GOLD, LEMON, LILAC, MINT, PEACH, PINK, ROSE, SKY, WHITE
+from art.kit.jewels import set_gem
+from art.kit.motifs import bow, sparkle, star
+from art.kit.palette import GOLD, LEMON, LILAC, MINT, PINK, ROSE, SKY, WHITE
 from art.kit.svg import circle, ellipse, group, inside, line, place, radial, rect, rounded, shadowed
 
 PANEL_SCALE = 0.9
@@ -44,7 +44,8 @@ def _necklace_icon():
 
 
 def _shoe_icon():
-    shoe = panel("M22-24C30-16 29-4 25 4L23 23H18L17 4C8 8 4 23-6 23H-27C-34 20-28 12-17 8C-10 14-4 10 2 2C8-8 14-18 22-24Z",
+    shoe = panel("M22-24C30-16 29-4 25 4L23 23H18L17 4C8 8 4 23-6 23H-27C-34 20-28 12-17 8"
+                 "C-10 14-4 10 2 2C8-8 14-18 22-24Z",
                  CHERRY, stroke([(22, -17), (12, -2), (0, 15)], 3, CHERRY.pale), depth=2)
     return shoe + place(bow(HONEY, 10), -15, 9, turn=-20) + place(sparkle(GOLD, 10), -12, -16)
 
@@ -53,13 +54,15 @@ def _camera_icon():
     case = panel("M-22-15H-12L-8-22H8L12-15H22Q28-15 28-9V15Q28 21 22 21H-22Q-28 21-28 15V-9Q-28-15-22-15Z", SNOW,
                  rect(-30, -5, 60, 17, PINK.mid), depth=2)
     lens = (circle(0, 3, 14.5, widgets.gilding(), GOLD.line, 1.2)
-            + circle(0, 3, 10, radial(SKY.mid, VIOLET.line, centre=(0.6, 0.7)), VIOLET.line, 1) + ellipse(-3.5, -1, 3.4, 2.6, WHITE))
+            + circle(0, 3, 10, radial(SKY.mid, VIOLET.line, centre=(0.6, 0.7)), VIOLET.line, 1)
+            + ellipse(-3.5, -1, 3.4, 2.6, WHITE))
     return case + lens + place(sparkle(GOLD, 11), 21, -15)
 
 
 def _wand_icon():
     twinkles = group(place(sparkle(GOLD, r), x, y) for x, y, r in ((-18, -14, 11), (20, 17, 10), (-2, 24, 6)))
-    return line("M-20 22L4-4", LILAC.line, 7) + line("M-20 22L4-4", WHITE, 4.5) + place(star(LEMON, 20), 8, -9, turn=15) + twinkles
+    return (line("M-20 22L4-4", LILAC.line, 7) + line("M-20 22L4-4", WHITE, 4.5)
+            + place(star(LEMON, 20), 8, -9, turn=15) + twinkles)
 
 
 def _button(tones, icon):
@@ -70,7 +73,8 @@ def _square(drawing, shown_at=0.8):
     return centred(drawing, 2 * RADIUS, 2 * RADIUS, shown_at)
 
 
-_CATEGORIES = ((MINT, _dress_icon), (PINK, _hair_icon), (SKY, _muffler_icon), (LILAC, _necklace_icon), (LEMON, _shoe_icon))
+_CATEGORIES = ((MINT, _dress_icon), (PINK, _hair_icon), (SKY, _muffler_icon), (LILAC, _necklace_icon),
+               (LEMON, _shoe_icon))
 
 
 @asset("DV_Button{}.png", range(1, len(_CATEGORIES) + 1))
@@ -100,7 +104,7 @@ def camera_button():
 @asset("DS_side panel.png")
 def side_panel():
     """The tiles lie right of the picture's centre, and the tray runs off the screen's edge."""
-    return centred(place(widgets.panel(190, 800, PINK, 44), 40), 132, 800, PANEL_SCALE)
+    return centred(place(widgets.panel(190, 810, PINK, 44), 40), 132, 810, PANEL_SCALE)
 
 
 @asset("Img_FlashImage.png")

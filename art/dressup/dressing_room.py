@@ -1,14 +1,14 @@
 """The dress-up's background: a walk-in wardrobe with a dais before a curtained mirror."""
 
 from art.dressup.cloth import Skirt
-from art.dressup.modelling import panel, sheen, solid, strokes
+from art.dressup.modelling import panel, solid, strokes
 from art.dressup.scenery import arch, garland, tiled_floor
-from art.dressup.trims import beads, fringe, lace, posy
+from art.dressup.trims import beads, fringe, posy
 from art.kit.catalogue import asset, backdrop
 from art.kit.jewels import DIAMOND, gem, set_gem, wire
 from art.kit.motifs import bow, heart, sparkle
 from art.kit.palette import CREAM, GOLD, LEMON, LILAC, MINT, PEACH, PINK, SHADOW, SKY, WHITE, mix
-from art.kit.svg import (blurred, both_sides, circle, ellipse, faded, glow, group, inside, line, linear, path, place,
+from art.kit.svg import (blurred, both_sides, ellipse, faded, glow, group, inside, line, linear, path, place,
                          radial, rect, shadowed)
 from art.kit.widgets import gold_edge
 
@@ -18,32 +18,34 @@ FLOOR_Y = 900
 
 def _wall():
     damask = group(place(path("M0-11Q9-2 0 11Q-9-2 0-11ZM0 6Q12-4 14 4Q8 4 0 10Q-8 4-14 4Q-12-4 0 6Z", WHITE),
-                         x + row % 2 * 32, y) for row, y in enumerate(range(70, FLOOR_Y, 46)) for x in range(0, 800, 64))
-    cornice = (lace([(-10, 44), (780, 44)], PINK, 11) + rect(-5, -5, 778, 46, linear(CREAM.mid, WHITE, CREAM.mid))
-               + gold_edge("M-5 40H775V42H-5Z", 3))
-    return (rect(0, 0, 768, FLOOR_Y, linear(mix(LILAC.light, LILAC.mid, 0.4), LILAC.light, PINK.light)) + faded(damask, 0.3)
-            + cornice + rect(-5, FLOOR_Y - 30, 778, 32, linear(WHITE, CREAM.dark), CREAM.line, 1.2))
+                         x + row % 2 * 32, y) for row, y in enumerate(range(70, FLOOR_Y, 46))
+                   for x in range(0, 800, 64))
+    return (rect(0, 0, 768, FLOOR_Y, linear(mix(LILAC.light, LILAC.mid, 0.4), LILAC.light, PINK.light))
+            + faded(damask, 0.3) + rect(-5, FLOOR_Y - 30, 778, 32, linear(WHITE, CREAM.dark), CREAM.line, 1.2))
 
 
 def _mirror():
     glass = arch(0, 190, 178, FLOOR_Y - 14)
-    streaks = group(path(f"M{x} 900l{w} 0l330-720h{-w}Z", WHITE, opacity=0.28) for x, w in ((-330, 60), (-245, 18), (-90, 40)))
+    silvering = radial(MINT.pale, MINT.light, mix(MINT.mid, SKY.mid, 0.3), radius=0.72)
+    streaks = group(path(f"M{x} 900l{w} 0l330-720h{-w}Z", WHITE, opacity=0.28)
+                    for x, w in ((-330, 60), (-245, 18), (-90, 40)))
     crest = (both_sides(wire("M10 180C40 140 84 150 82 174C80 190 60 186 64 174M84 196C110 178 138 200 128 218", 5))
              + place(set_gem("heart", PINK, 44), 0, 172))
     return (shadowed(path(arch(0, 170, 198, FLOOR_Y), CREAM.light, CREAM.line, 1.4), SHADOW, 8)
-            + path(glass, radial(WHITE, MINT.pale, mix(MINT.light, SKY.light, 0.6), centre=(0.5, 0.36), radius=0.68))
+            + path(glass, silvering)
             + inside(glass, streaks) + gold_edge(glass, 8) + crest)
 
 
 def _curtain():
     """The right one, caught back by a cord."""
-    outline = "M120 40H262V906Q226 920 186 906C190 800 206 680 222 590C190 470 130 280 120 40Z"
+    outline = ("M120 40H262C260 300 256 480 252 590C260 700 266 800 268 906Q226 920 186 906"
+               "C190 800 206 680 222 590C190 470 130 280 120 40Z")
     upper = [[(x, 40), (x + (232 - x) * 0.35, 330), (226 + n * 7, 590)] for n, x in enumerate(range(140, 262, 26))]
     lower = [[(226 + n * 8, 590), (208 + n * 14, 760), (200 + n * 17, 920)] for n in range(4)]
     folds = (blurred(strokes(upper + lower, 10, PINK.dark, 0.6), 2)
              + place(blurred(strokes(upper + lower, 8, PINK.pale, 0.7), 2), -10))
     cloth = PINK._replace(mid=mix(PINK.light, PINK.mid, 0.6), dark=PINK.mid, line=PINK.dark)
-    return (shadowed(panel(outline, cloth, folds), SHADOW, 6) + wire("M218 584Q240 604 264 586", 6)
+    return (shadowed(panel(outline, cloth, folds), SHADOW, 6) + wire("M218 584Q238 604 254 586", 6)
             + place(fringe([(-2, 0), (2, 0)], GOLD, 16), 238, 598, 2.6) + place(posy(CREAM, 15), 238, 594))
 
 
@@ -53,15 +55,17 @@ def _pelmet():
                  strokes([[(-58, 44), (0, 44 + d), (58, 44)] for d in (8, 26, 45)], 5, PINK.light))
     trimmed = shadowed(swag + beads([(-66, 54), (-36, 88), (0, 98), (36, 88), (66, 54)], 3.4), SHADOW)
     drop = line("M0 50V112", GOLD.mid, 2) + place(gem("pear", DIAMOND, 24), 0, 122)
-    return (group(place(drop, x) for x in (-132, 0, 132)) + group(place(trimmed, x) for x in (-198, -66, 66, 198))
-            + group(place(bow(LILAC, 22), x, 50) for x in range(-264, 265, 132)))
+    cornice = rect(-320, -5, 790, 42, linear(CREAM.mid, WHITE, CREAM.mid)) + gold_edge("M-320 34H470V37H-320Z", 4)
+    return (group(place(drop, x) for x in (-132, 0, 132)) + group(place(trimmed, x) for x in range(-330, 463, 132))
+            + cornice + group(place(bow(LILAC, 22), x, 50) for x in range(-264, 397, 132)))
 
 
 def _hanging_dress(tones, length):
     cloth = Skirt((15, 84), (50, length), 1.6, 5, 4, (2, 8))
-    top = panel("M-10 24Q0 38 10 24L26 30C34 38 33 48 30 52L20 52L15 86H-15L-20 52L-30 52C-33 48-34 38-26 30Z", tones, depth=3)
-    return shadowed(wire("M-5 2C-5-8 7-8 6 2C5 8 0 8 0 16L-26 30M0 16L26 30", 2) + cloth.ruffle(10, CREAM) + cloth.drawn(tones)
-                    + top + place(bow(CREAM, 13), 0, 86), SHADOW, 4, (-3, 3), 0.25)
+    top = panel("M-10 24Q0 38 10 24L26 30C34 38 33 48 30 52L20 52L15 86H-15L-20 52L-30 52C-33 48-34 38-26 30Z", tones,
+                depth=3)
+    return shadowed(wire("M-5 2C-5-8 7-8 6 2C5 8 0 8 0 16L-26 30M0 16L26 30", 2) + cloth.ruffle(10, CREAM)
+                    + cloth.drawn(tones) + top + place(bow(CREAM, 13), 0, 86), SHADOW, 4, (-3, 3), 0.25)
 
 
 def _hat_box(tones, width, height):
@@ -70,20 +74,23 @@ def _hat_box(tones, width, height):
     drum = f"M{-half} {-height}V-5Q0 8 {half} -5V{-height}Z"
     stripes = group(rect(x, -height, width / 14, height + 8, tones.pale, opacity=0.8)
                     for x in (-half + width * (n + 0.25) / 7 for n in range(7)))
-    lid = f"M{-half - 3} {-height - 4}v{height / 4}Q0 {12 - height * 0.75} {half + 3} {-height * 0.75 - 4}V{-height - 4}Z"
-    return (glow(0, 0, half * 1.4, 12, SHADOW, 0.35) + panel(drum, tones, stripes, fill=tones.light) + solid([lid], tones, 3)
-            + ellipse(0, -height - 4, half + 3, width / 14, tones.light, tones.line, 1))
+    lid = (f"M{-half - 3} {-height - 4}v{height / 4}"
+           f"Q0 {12 - height * 0.75} {half + 3} {-height * 0.75 - 4}V{-height - 4}Z")
+    return (glow(0, 0, half * 1.4, 12, SHADOW, 0.35) + panel(drum, tones, stripes, fill=tones.light)
+            + solid([lid], tones, 3) + ellipse(0, -height - 4, half + 3, width / 14, tones.light, tones.line, 1))
 
 
 def _sun_hat(tones):
     return (wire("M0 0V-40M-14 0H14", 4) + ellipse(0, -46, 46, 12, linear(tones.pale, tones.light), tones.dark, 1.2)
-            + panel("M-23-48C-26-84 26-84 23-48Q0-40-23-48Z", tones, line("M-24-52Q0-44 24-52", PINK.mid, 8), fill=tones.light)
+            + panel("M-23-48C-26-84 26-84 23-48Q0-40-23-48Z", tones, line("M-24-52Q0-44 24-52", PINK.mid, 8),
+                    fill=tones.light)
             + place(posy(PINK, 9), 14, -52))
 
 
 def _handbag(tones):
     return (beads([(-16, -40), (-12, -62), (0, -68), (12, -62), (16, -40)], 2.6)
-            + panel("M-24-44H24Q36-10 30 0H-30Q-36-10-24-44Z", tones, path("M-28-44H28V-30Q0-10-28-30Z", tones.light, tones.line, 1))
+            + panel("M-24-44H24Q36-10 30 0H-30Q-36-10-24-44Z", tones,
+                    path("M-28-44H28V-30Q0-10-28-30Z", tones.light, tones.line, 1))
             + place(heart(GOLD, 6), 0, -21))
 
 
@@ -93,7 +100,8 @@ def _closet(x, half, contents, shelves):
     drawer = rect(x - half + 14, 804, 2 * half - 28, 72, CREAM.light, GOLD.mid, 2.5, 10) + place(heart(GOLD, 9), x, 840)
     return (shadowed(path(arch(x, 174, half, FLOOR_Y + 6), linear(WHITE, CREAM.mid), CREAM.line, 1.4), SHADOW, 6)
             + path(niche, linear(LILAC.light, LILAC.pale, PINK.light))
-            + inside(niche, blurred(line(niche, LILAC.mid, 22, opacity=0.6), 8), boards, contents) + gold_edge(niche, 4) + drawer)
+            + inside(niche, blurred(line(niche, LILAC.mid, 22, opacity=0.6), 8), boards, contents) + gold_edge(niche, 4)
+            + drawer)
 
 
 def _closets():
@@ -109,16 +117,18 @@ def _dais():
     side = "M-196 1058V1088A196 58 0 0 0 196 1088V1058Z"
     rug = (ellipse(0, 1104, 290, 104, radial(LILAC.pale, LILAC.light, mix(LILAC.light, LILAC.mid, 0.5)), WHITE, 7)
            + ellipse(0, 1104, 266, 91, "none", WHITE, 5, stroke_dasharray="0.1 13"))
-    hems = group(beads([(x, 1058 + 58 * (1 - (x / 197) ** 2) ** 0.5 + drop) for x, drop in ((a, 2), ((a + b) / 2, 20), (b, 2))], 2.8)
+    hems = group(beads([(x, 1058 + 58 * (1 - (x / 197) ** 2) ** 0.5 + drop)
+                        for x, drop in ((a, 2), ((a + b) / 2, 20), (b, 2))], 2.8)
                  for a, b in ((-190, -140), (-140, -74), (-74, 0), (0, 74), (74, 140), (140, 190)))
     return (rug + glow(0, 1112, 236, 64, SHADOW, 0.5)
-            + path(side, linear(PINK.dark, PINK.mid, PINK.light, PINK.mid, PINK.dark, end=(1, 0)), PINK.line, 1.4) + hems
-            + ellipse(0, 1058, 196, 58, radial(WHITE, CREAM.light, PINK.light, radius=0.62))
+            + path(side, linear(PINK.dark, PINK.mid, PINK.light, PINK.mid, PINK.dark, end=(1, 0)), PINK.line, 1.4)
+            + hems + ellipse(0, 1058, 196, 58, radial(WHITE, CREAM.light, PINK.light, radius=0.62))
             + gold_edge("M-196 1058a196 58 0 1 1 392 0a196 58 0 1 1-392 0Z", 4))
 
 
 def _presents():
-    return (place(_hat_box(MINT, 124, 76), 78, 1236) + place(_hat_box(PINK, 90, 58), 80, 1158) + place(bow(LILAC, 32), 80, 1088)
+    return (place(_hat_box(MINT, 124, 76), 78, 1236) + place(_hat_box(PINK, 90, 58), 80, 1158)
+            + place(bow(LILAC, 32), 80, 1088)
             + place(glow(0, 0, 50, 10, SHADOW, 0.35) + _handbag(LILAC), 184, 1256, 1.15))
 
 
@@ -127,6 +137,6 @@ def dressing_room():
     floor = tiled_floor(FLOOR_Y, CENTRE, CREAM.light, mix(PINK.light, CREAM.mid, 0.35))
     twinkles = group(place(sparkle(GOLD, r), x, y) for x, y, r in (
         (190, 330, 12), (440, 380, 15), (172, 520, 8), (462, 620, 9), (410, 270, 7), (166, 760, 11)))
-    stage = _mirror() + place(garland([(-170, 290), (-120, 214), (-70, 190)], 13) + garland([(170, 290), (120, 214), (70, 190)], 13))
+    stage = _mirror() + both_sides(garland([(170, 290), (120, 214), (70, 190)], 13))
     return backdrop(_wall() + floor + _closets() + place(stage + both_sides(_curtain()) + _pelmet() + _dais(), CENTRE)
                     + twinkles + _presents())

@@ -8,7 +8,7 @@ from art.dressup.trims import beads, frill, lace, lifted, petal, posy, repeated,
 from art.kit.curves import smooth
 from art.kit.jewels import pearl, set_gem
 from art.kit.motifs import bow, butterfly, flower, heart, leaf, sparkle
-from art.kit.palette import GOLD, WHITE
+from art.kit.palette import WHITE
 from art.kit.svg import both_sides, circle, faded, group, inside, line, linear, path, place, radial
 
 
@@ -17,7 +17,8 @@ def _fairy_wings():
     wings = ("M20 310C70 300 150 330 158 400C160 430 140 440 146 462C90 450 40 380 20 310Z",
              "M20 300C40 220 110 160 182 140C172 170 186 210 166 254C146 298 80 314 20 300Z")
     veins = line("M30 294C80 250 130 200 160 168M70 260C110 250 150 240 152 218C152 206 138 208 140 218"
-                 "M50 296C90 292 124 282 134 268M34 318C80 340 120 390 136 436M70 340C110 346 140 372 136 392", WHITE, 1.8)
+                 "M50 296C90 292 124 282 134 268M34 318C80 340 120 390 136 436M70 340C110 346 140 372 136 392", WHITE,
+                 1.8)
     dust = group(place(sparkle(ORCHID, r), x, y) for x, y, r in ((164, 186, 10), (112, 200, 6), (140, 410, 8)))
     return both_sides(group(path(wing, fill, ORCHID.dark, 1.4) for wing in wings) + veins + dust)
 
@@ -29,15 +30,17 @@ def petal_dress():
         return group(lifted(place(petal(tones, length, width), u * 26, 346, turn=-u * fan), tones, 2) for u in order)
 
     lining = Skirt((33, 344), (92, 590), 1.8).drawn(CANDY)
-    skirt = whorl(CANDY, 6, 322, 74, 21) + whorl(BLUSH, 5, 250, 72, 23) + whorl(FERN, 6, 168, 52, 31) + whorl(FERN, 5, 92, 36, 36)
+    skirt = (whorl(CANDY, 6, 322, 74, 21) + whorl(BLUSH, 5, 250, 72, 23) + whorl(FERN, 6, 168, 52, 31)
+             + whorl(FERN, 5, 92, 36, 36))
     leaves = group(place(petal(FERN, length, 40), x, 352, turn=180 + turn)
                    for x, length, turn in ((-14, 128, -11), (14, 128, 11), (0, 104, 0)))
     garland = repeated(flower(BLUSH, 8), whole([(0, 351), (18, 349), (31, 344)]), 12) + place(flower(CANDY, 14), 0, 351)
     cap = group(place(petal(tones, length, 24), -2, -18, turn=turn)
                 for tones, length, turn in ((BLUSH, 52, -26), (BLUSH, 52, 8), (CANDY, 58, -8)))
-    dew = group(place(sparkle(BUTTER, r), x, y) for x, y, r in ((-70, 560, 9), (42, 540, 7), (96, 610, 8), (-20, 630, 7)))
+    dew = group(place(sparkle(BUTTER, r), x, y)
+                for x, y, r in ((-70, 560, 9), (42, 540, 7), (96, 610, 8), (-20, 630, 7)))
     return Dress(lining + skirt + dew + bodice(FERN, "scoop", leaves) + garland
-                 + repeated(flower(BLUSH, 4.5), neckline("scoop"), 8), on_shoulders(cap), _fairy_wings())
+                 + repeated(flower(BLUSH, 4.5), neckline("scoop"), 8), on_shoulders(cap), _fairy_wings(), hem=680)
 
 
 def polka_dots():
@@ -54,30 +57,31 @@ def polka_dots():
     return Dress(cloth.ruffle(22, SNOW)
                  + lifted(cloth.drawn(CHERRY, over=faded(cloth.dotted(dot, 9, 36), 0.92)), CHERRY)
                  + bodice(CHERRY, "jewel", small_dots) + lifted(both_sides(collar), CHERRY, 2) + sash(SNOW, 16)
-                 + place(heart(HONEY, 11), 0, 346), on_shoulders(sleeve))
+                 + place(heart(HONEY, 11), 0, 346), on_shoulders(sleeve), hem=680)
 
 
 def tutu():
     """Clouds of tulle under a crown of feathers, with long sheer sleeves."""
     def veil(width, hem, folds, dip):
         cloth = Skirt((33, 344), (width, hem), 1.45, folds, 9, (5, dip))
-        mist = linear((0, AZURE.mid, 0.75), (0.55, AZURE.light, 0.55), (1, AZURE.pale, 0.8))
+        mist = linear((0, AZURE.mid, 0.75), (0.55, AZURE.light, 0.55), (1, ORCHID.light, 0.85))
         return (cloth.band(0, 1, mist) + inside(cloth.outline(), faded(cloth.shading(AZURE), 0.4))
-                + line(cloth.outline(), AZURE.dark, 0.9, opacity=0.7) + line(smooth(cloth.row(0.99)), WHITE, 2)
+                + line(cloth.outline(), AZURE.dark, 1.4) + line(smooth(cloth.row(0.988)), WHITE, 2)
                 + cloth.strewn([circle(0, 0, 1.8, WHITE), sparkle(AZURE, 7)], 16, 0.6))
 
-    tulle = Skirt((33, 344), (112, 586), 1.6, 9).drawn(AZURE) + group(veil(*layer) for layer in (
-        (138, 590, 11, 44), (164, 548, 10, 62), (176, 502, 9, 66), (168, 454, 8, 66), (140, 410, 7, 56)))
+    tulle = Skirt((33, 344), (124, 612), 1.6, 9).drawn(AZURE) + group(veil(*layer) for layer in (
+        (162, 610, 11, 46), (176, 564, 10, 58), (174, 514, 9, 64), (158, 462, 8, 64), (128, 414, 7, 54)))
     feathers = group(place(petal(SNOW, 62 - abs(u) * 6, 22), u * 26, 346, turn=-u * 52)
                      for u in sorted(spread(7), key=abs, reverse=True))
-    scrolls = both_sides(line("M0 340C4 310 26 300 24 284C22 274 10 278 14 286M0 310C2 284 32 270 32 252C31 242 19 246 23 253"
+    scrolls = both_sides(line("M0 340C4 310 26 300 24 284C22 274 10 278 14 286"
+                              "M0 310C2 284 32 270 32 252C31 242 19 246 23 253"
                               "M0 280C2 262 14 258 12 248", WHITE, 1.6))
     sheer = AZURE._replace(light=WHITE, mid=AZURE.light, dark=AZURE.mid, line=AZURE.dark)
     plumes = group(place(petal(SNOW, 40, 15), -4, -17, turn=turn) for turn in (-48, 8, -20))
     return Dress(tulle + lifted(feathers, AZURE, 2) + bodice(AZURE, "boat", scrolls, point=16)
                  + lace(neckline("boat"), SNOW, 4) + place(set_gem("pear", CANDY, 14), 0, 358),
                  faded(long_sleeves(sheer, (4, 6, 8, 10, 12, 14, 5)), 0.88) + on_shoulders(plumes)
-                 + group(beads(cuff, 2.6) for cuff in cuffs(15)))
+                 + group(beads(cuff, 2.6) for cuff in cuffs(15)), hem=680)
 
 
 def pinafore():
@@ -92,15 +96,17 @@ def pinafore():
                    + place(flower(tones, r, 9), x, y)
                    for x, y, r, tones in ((-52, 522, 10, CANDY), (-27, 532, 12, HONEY), (0, 528, 14, CANDY),
                                           (27, 532, 12, HONEY), (52, 522, 10, CANDY)))
-    pocket = lifted(place(heart(CORAL, 17), -30, 450, turn=10), SNOW, 2) + place(butterfly(ORCHID, 11), 34, 472, turn=20)
+    pocket = (lifted(place(heart(CORAL, 17), -30, 450, turn=10), SNOW, 2)
+              + place(butterfly(ORCHID, 11), 34, 472, turn=20))
     strap = frill([(24, 340), (30, 270), (40, 204)], SNOW, 13) + panel("M16 346L31 199L41 202L25 346Z", SNOW, depth=1.5)
     bib = panel("M-25 268H25L19 346H-19Z", SNOW, lace([(-24, 270), (24, 270)], CORAL, 4), depth=3)
     buttons = both_sides(place(pearl(3.4, HONEY), 27, 274)) + place(flower(HONEY, 11, 9), 0, 306)
     return Dress(cloth.ruffle(18, SNOW) + cloth.drawn(CORAL, checks)
-                 + lifted(frill(rim, SNOW, 14) + panel(apron, SNOW, strokes(gathers, 4, SNOW.dark, 0.7, 0.3), meadow), CORAL)
+                 + lifted(frill(rim, SNOW, 14) + panel(apron, SNOW, strokes(gathers, 4, SNOW.dark, 0.7, 0.3), meadow),
+                          CORAL)
                  + pocket + bodice(CORAL, "square") + lace(neckline("square"), SNOW, 3.4) + bib + buttons,
                  on_shoulders(puff(CORAL, frill([(-13, -3), (0, 0), (14, -3)], SNOW, 9), 0.95))
-                 + both_sides(strap) + buttons + sash(FERN, 12))
+                 + both_sides(strap) + buttons + sash(FERN, 12), hem=690)
 
 
 def party_ruffles():
@@ -109,10 +115,13 @@ def party_ruffles():
                 Skirt((33, 344), (98, 458), 1.7, 6, 6)]
     confetti = [heart(BLUSH, 5), sparkle(BLUSH, 7), circle(0, 0, 1.8, WHITE)]
     skirt = group(lifted(cloth.ruffle(19, BLUSH), CANDY, 5)
-                  + lifted(cloth.drawn(CANDY, over=cloth.strewn(confetti, 24, 0.5, 0.9)), CANDY, 2) for cloth in flounces)
+                  + lifted(cloth.drawn(CANDY, over=cloth.strewn(confetti, 24, 0.5, 0.9)), CANDY, 2)
+                  for cloth in flounces)
     placket = (both_sides(frill([(3, 340), (4, 290), (5, 236)], BLUSH, 8)) + line("M0 232V344", BLUSH.light, 8)
                + beads([(0, 256), (0, 326)], 2.6, gap=6.5))
-    ribbon = (streamer([(-22, 348), (-44, 392), (-52, 446)], LAGOON, 17) + streamer([(-20, 348), (-22, 390), (-12, 432)], LAGOON, 16)
+    ribbon = (streamer([(-22, 348), (-44, 392), (-52, 446)], LAGOON, 17)
+              + streamer([(-20, 348), (-22, 390), (-12, 432)], LAGOON, 16)
               + place(bow(LAGOON, 31), -20, 351, turn=-10) + place(posy(BLUSH, 8), -21, 346))
     return Dress(skirt + bodice(CANDY, "scoop", placket) + frill(neckline("scoop"), BLUSH, 9) + sash(LAGOON, 16)
-                 + lifted(ribbon, CANDY), on_shoulders(puff(CANDY, frill([(-13, -3), (0, 0), (14, -3)], BLUSH, 10), 0.9)))
+                 + lifted(ribbon, CANDY),
+                 on_shoulders(puff(CANDY, frill([(-13, -3), (0, 0), (14, -3)], BLUSH, 10), 0.9)))

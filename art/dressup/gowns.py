@@ -4,12 +4,12 @@ from art.dressup.body import BENT_ARM, OPEN_ARM
 from art.dressup.cloth import Skirt, spread
 from art.dressup.fabrics import (AZURE, BERRY, BLUSH, BUTTER, CANDY, CHERRY, HONEY, LAGOON, MIDNIGHT, ORCHID, SNOW,
                                  VIOLET)
-from art.dressup.modelling import panel, sheen, stroke, strokes, symmetric, whole
+from art.dressup.modelling import panel, sheen, strokes, symmetric, whole
 from art.dressup.tailoring import Dress, bodice, cuffs, long_sleeves, neckline, on_shoulders, puff, sash
 from art.dressup.trims import beads, frill, fur, lace, lifted, posy, repeated, streamer
 from art.kit.curves import smooth
 from art.kit.jewels import pearl, set_gem, wire
-from art.kit.motifs import bow, flower, sparkle, star
+from art.kit.motifs import flower, sparkle, star
 from art.kit.palette import GOLD, WHITE
 from art.kit.svg import both_sides, circle, glow, group, inside, line, linear, mirrored, path, place
 
@@ -27,8 +27,8 @@ def _swag(cloth, left, right, v, droop, tones):
 
 def ball_gown():
     """Golden tiers under an overskirt that roses gather into swags."""
-    tiers = [Skirt((110, 560), (184, 754), 1.3, 11, 5), Skirt((90, 490), (170, 684), 1.4, 10, 5),
-             Skirt((60, 420), (154, 618), 1.6, 9, 5)]
+    tiers = [Skirt((110, 560), (182, 742), 1.3, 11, 5), Skirt((90, 490), (169, 676), 1.4, 10, 5),
+             Skirt((60, 420), (154, 614), 1.6, 9, 5)]
     over = Skirt((33, 344), (136, 528), 2.1, 7, 1)
     catches = (-1, -0.56, 0, 0.56, 1)
     skirt = group(lifted(tier.ruffle(13, BUTTER) + tier.drawn(HONEY), HONEY, 5) for tier in tiers)
@@ -45,8 +45,8 @@ def ball_gown():
 
 
 def _scales(top, bottom):
-    scale = path("M-8-6V0A8 9 0 0 0 8 0V-6Z", linear((0.2, LAGOON.dark, 0), (0.7, LAGOON.light, 0.25), (1, LAGOON.pale, 0.8)),
-                 )
+    lustre = linear((0.2, LAGOON.dark, 0), (0.7, LAGOON.light, 0.25), (1, LAGOON.pale, 0.8))
+    scale = path("M-8-6V0A8 9 0 0 0 8 0V-6Z", lustre)
     rim = line("M-8 0A8 9 0 0 0 8 0", LAGOON.dark, 0.9)
     return group(place(scale + rim, x + row % 2 * 8, y - x * x / 420)
                  for row, y in enumerate(range(top, bottom, 10)) for x in range(-64, 64, 16))
@@ -54,8 +54,8 @@ def _scales(top, bottom):
 
 def mermaid_gown():
     """Shimmering scales down to the knee, then flounces like a tail."""
-    sheath = symmetric([(0, 346), (33, 344), (33, 344), (46, 388), (54, 440), (52, 510), (45, 580), (44, 612), (44, 612),
-                        (22, 634), (0, 650), (0, 650)])
+    sheath = symmetric([(0, 346), (33, 344), (33, 344), (46, 388), (54, 440), (52, 510), (45, 580), (44, 612),
+                        (44, 612), (22, 634), (0, 650), (0, 650)])
     flounces = ((Skirt((42, 596), (156, 760), 0.8, 9, 9, (20, 18)), VIOLET),
                 (Skirt((42, 592), (126, 712), 0.8, 8, 9, (20, 22)), AZURE),
                 (Skirt((42, 588), (92, 660), 0.85, 7, 7, (20, 30)), LAGOON))
@@ -70,8 +70,8 @@ def mermaid_gown():
     return Dress(tail + lifted(panel(sheath, LAGOON, shimmer, _scales(354, 660), depth=8), LAGOON) + twinkles
                  + beads([(-44, 612), (-22, 634), (0, 649), (22, 634), (44, 612)], 3)
                  + bodice(LAGOON, "boat", ruching) + beads(neckline("boat"), 2.2)
-                 + beads(whole([(0, 354), (18, 351), (34, 344)]), 3) + beads([(-35, 350), (-30, 378), (-8, 380), (0, 356)], 2)
-                 + place(star(CANDY, 13), -22, 351, turn=-15),
+                 + beads(whole([(0, 354), (18, 351), (34, 344)]), 3)
+                 + beads([(-35, 350), (-30, 378), (-8, 380), (0, 356)], 2) + place(star(CANDY, 13), -22, 351, turn=-15),
                  on_shoulders(fin.longer(10, 2).drawn(ORCHID) + fin.drawn(LAGOON)))
 
 
@@ -82,7 +82,7 @@ def _blossoms(count, cloth):
 def _hanging_sleeves():
     """Wide sleeves whose cloth hangs below the forearm."""
     left = ("M-46 204C-62 206-68 218-71 240C-76 280-82 310-87 326C-98 346-114 376-128 402C-130 440-126 490-116 524"
-            "C-98 532-74 522-62 500C-56 440-58 340-52 300C-48 270-40 240-46 204Z")
+            "C-98 532-74 522-62 500C-56 440-58 340-49 296C-42 270-38 240-46 204Z")
     right = ("M46 204C62 205 70 218 77 238C88 262 106 288 117 308C126 350 122 420 110 470C94 478 76 468 70 448"
              "C66 410 72 370 68 344L88 314C74 298 56 278 46 262C40 244 42 224 46 204Z")
     sleeves = []
@@ -100,16 +100,18 @@ def _hanging_sleeves():
 
 def blossom_wrap():
     """A crossed wrap with hanging sleeves, a broad sash and falling blossom."""
-    cloth = Skirt((35, 344), (108, 760), 1.45, 4, 4, (5, 14))
+    cloth = Skirt((35, 344), (108, 758), 1.45, 4, 4, (5, 14))
     dawn = cloth.band(0, 1, linear((0.3, CANDY.mid, 0), (1, CANDY.mid, 0.95)))
     edge = [cloth.at(u, v) for u, v in ((-0.5, 0), (-0.1, 0.3), (0.25, 0.65), (0.42, 1.01))]
-    border = line(smooth(edge), VIOLET.line, 12) + line(smooth(edge), BLUSH.light, 10) + line(smooth(edge), HONEY.mid, 2)
+    border = (line(smooth(edge), VIOLET.line, 12) + line(smooth(edge), BLUSH.light, 10)
+              + line(smooth(edge), HONEY.mid, 2))
     lapel = panel("M17 193L29 197C16 234-4 272-24 314L-35 306C-14 268 4 230 17 193Z", BLUSH,
                   line("M24 196C11 233-8 271-29 311", HONEY.mid, 2), depth=2)
-    knot = (streamer([(-24, 338), (-36, 400), (-34, 470)], CANDY, 15) + streamer([(-22, 338), (-18, 390), (-10, 440)], CANDY, 14)
+    knot = (streamer([(-24, 338), (-36, 400), (-34, 470)], CANDY, 15)
+            + streamer([(-22, 338), (-18, 390), (-10, 440)], CANDY, 14)
             + line("M-37 331Q0 340 37 331", CHERRY.mid, 3.5) + place(flower(CANDY, 16), -22, 336))
     return Dress(cloth.longer(9, 2).drawn(BLUSH) + cloth.drawn(VIOLET, dawn, over=_blossoms(34, cloth) + border)
-                 + bodice(VIOLET, "vee", place(flower(BLUSH, 9), 28, 280)) + mirrored(inside("M-9 180H60V270H-9Z", lapel))
+                 + bodice(VIOLET, "vee", place(flower(BLUSH, 9), 28, 280)) + mirrored(inside("M0 180H60V270H0Z", lapel))
                  + lifted(lapel, VIOLET, 2) + sash(HONEY, 42) + knot, _hanging_sleeves())
 
 
@@ -121,16 +123,18 @@ def _snowflake(radius):
 def winter_velvet():
     """A velvet coat dress edged with fur, open over a snowy underskirt."""
     cloth = Skirt((33, 344), (156, 742), 1.45, 6, 4)
-    opening = [[cloth.at(side * u, v) for u, v in ((0.04, 0.02), (0.2, 0.35), (0.3, 0.7), (0.36, 1))] for side in (-1, 1)]
-    underskirt = inside(smooth(opening[0] + [(0, 790)] + opening[1][::-1], closed=True), cloth.longer(14, folds=14).drawn(
+    opening = [[cloth.at(side * u, v) for u, v in ((0.04, 0.02), (0.2, 0.35), (0.3, 0.7), (0.36, 1))]
+               for side in (-1, 1)]
+    underskirt = inside(smooth(opening[0] + [(0, 790)] + opening[1][::-1], closed=True),
+                        cloth.longer(14, folds=14).drawn(
         BLUSH, group(lace(cloth.row(v), BLUSH, 7) for v in (0.45, 0.63, 0.81, 0.98))))
     snow = cloth.strewn([_snowflake(12), circle(0, 0, 2, WHITE), _snowflake(7)], 60, 0.35, 0.92)
     hem = cloth.row(1, 41)
     edging = (group(fur(edge, 13, SNOW) for edge in opening) + fur(hem[:14], 26, SNOW) + fur(hem[27:], 26, SNOW))
-    frogs = group(wire(f"M{-w} {y}q{w / 2} -6 {w} 0t{w} 0q{-w / 2} -6 {-w} 0t{-w} 0", 1.4) + place(pearl(3.4, GOLD), 0, y)
-                  for y, w in ((268, 18), (290, 16), (312, 14)))
-    return Dress(cloth.drawn(BERRY, gloss=0.55, over=snow) + underskirt + lifted(edging, BERRY) + bodice(BERRY, "boat", frogs)
-                 + sash(HONEY, 12) + place(set_gem("oval", AZURE, 15), 0, 348),
+    frogs = group(wire(f"M{-w} {y}q{w / 2} -6 {w} 0t{w} 0q{-w / 2} -6 {-w} 0t{-w} 0", 1.4)
+                  + place(pearl(3.4, GOLD), 0, y) for y, w in ((268, 18), (290, 16), (312, 14)))
+    return Dress(cloth.drawn(BERRY, gloss=0.55, over=snow) + underskirt + lifted(edging, BERRY)
+                 + bodice(BERRY, "boat", frogs) + sash(HONEY, 12) + place(set_gem("oval", AZURE, 15), 0, 348),
                  long_sleeves(BERRY, (7, 6, 5, 6, 5, 5, 6)) + group(fur(cuff, 17, SNOW) for cuff in cuffs(10))
                  + lifted(fur(whole([(0, 229), (20, 223), (38, 206)]), 17, SNOW), BERRY))
 

@@ -2,15 +2,14 @@
 
 import random
 
-from art.dressup.cloth import Skirt
 from art.dressup.fabrics import AZURE, BLUSH, BUTTER, CANDY, CHERRY, CORAL, FERN, HONEY, LAGOON, ORCHID, SNOW, VIOLET
 from art.dressup.modelling import limb_edges, panel, sheen, strokes, whole
-from art.dressup.trims import beads, fringe, fur, lace, lifted, petal, repeated, spaced, streamer
-from art.kit.curves import smooth
+from art.dressup.trims import fringe, fur, lace, lifted, petal, repeated, spaced
+from art.kit.curves import polar, smooth, taper
 from art.kit.jewels import set_gem
 from art.kit.motifs import bow, flower, heart, leaf, sparkle
 from art.kit.palette import WHITE
-from art.kit.svg import both_sides, circle, group, inside, line, place
+from art.kit.svg import both_sides, circle, group, line, path, place
 
 _NECK_WRAP = "M-15 180Q0 190 15 180C26 182 33 194 34 206C24 232-24 232-34 206C-33 194-26 182-15 180Z"
 _WRAP_FOLDS = [[(-24, 190), (-4, 202), (24, 191)], [(-30, 202), (2, 214), (29, 200)]]
@@ -35,7 +34,8 @@ def striped_scarf():
         return fringe(tip, CHERRY, 17) + panel(outline, CHERRY, stripes, _stitches(points, CHERRY, 26), depth=3)
 
     around = [(-36, 196), (0, 208), (36, 196)]
-    wrap = panel(_NECK_WRAP, CHERRY, line(smooth(around), SNOW.pale, 50, stroke_dasharray="9 12", stroke_linecap="butt"),
+    wrap = panel(_NECK_WRAP, CHERRY, line(smooth(around), SNOW.pale, 50, stroke_dasharray="9 12",
+                                          stroke_linecap="butt"),
                  _stitches(around, CHERRY, 40), strokes(_WRAP_FOLDS, 2.4, CHERRY.line, 0.6), depth=3)
     return (end([(14, 208), (20, 256), (19, 306)]) + lifted(end([(-12, 208), (-19, 280), (-22, 356)]), CHERRY)
             + lifted(wrap, CHERRY))
@@ -52,7 +52,8 @@ def silk_kerchief():
     dots = group(circle(x + y % 3 * 4, y, 1.9, WHITE) for y in range(186, 270, 10) for x in range(-40, 40, 12))
     point = panel("M-30 200C-34 226-12 252 8 272C22 250 36 224 30 200Z", AZURE, dots,
                   line("M-30 200C-34 226-12 252 8 272C22 250 36 224 30 200", HONEY.mid, 7),
-                  strokes([[(-24, 216), (0, 234), (26, 218)], [(-14, 236), (5, 249), (19, 236)]], 2.6, AZURE.dark), depth=3)
+                  strokes([[(-24, 216), (0, 234), (26, 218)], [(-14, 236), (5, 249), (19, 236)]], 2.6, AZURE.dark),
+                  depth=3)
     band = panel("M-14 184Q0 193 14 184Q28 190 31 203Q0 230-31 203Q-28 190-14 184Z", AZURE, dots,
                  strokes(_WRAP_FOLDS, 2, AZURE.dark), depth=3)
     ends = place(petal(AZURE, 56, 22), -20, 208, turn=52) + place(petal(AZURE, 66, 24), -20, 208, turn=16)
@@ -60,9 +61,9 @@ def silk_kerchief():
 
 
 def capelet():
-    outline = ("M0 214C10 210 16 202 17 192C34 200 58 198 70 214C84 234 92 258 98 280C76 304 40 304 20 292"
+    outline = ("M0 214C10 210 16 202 17 192C34 200 62 194 76 210C92 228 100 256 104 280C80 304 40 304 20 292"
                "C8 270 2 240 0 214Z")
-    hem = [(20, 290), (44, 298), (74, 295), (97, 279)]
+    hem = [(20, 290), (44, 298), (76, 296), (103, 279)]
     folds = [[(30, 212), (38, 254), (40, 300)], [(50, 214), (64, 250), (72, 296)]]
     half = lace(hem, BLUSH, 7) + panel(outline, VIOLET, sheen([(38, 212), (52, 250), (56, 292)], 14, VIOLET.light),
                                        strokes(folds, 5, VIOLET.dark, 0.8, 0.9),
@@ -73,11 +74,15 @@ def capelet():
 
 def feather_boa():
     chance = random.Random(5)
-    sides = ([(-22, 200), (-38, 222), (-34, 270), (-44, 320), (-36, 376)], [(22, 200), (38, 222), (32, 262), (36, 312)])
-    plumes = (place(petal(chance.choice((CANDY, CANDY, BLUSH)), chance.uniform(17, 25), 8.5), x, y,
-                    turn=turn + chance.uniform(-24, 24))
-              for side in sides for x, y, _ in spaced(side, 6)[::-1] for turn in (-95, 95, -50, 50, 0))
-    return group(plumes) + group(place(sparkle(BLUSH, 7), x, y) for x, y in ((-40, 240), (34, 282), (-38, 340)))
+    sides = ([(-26, 198), (-38, 222), (-34, 270), (-44, 320), (-36, 376)], [(26, 198), (38, 222), (32, 262), (36, 312)])
+    plumes = []
+    for x, y, _ in (spot for side in sides for spot in spaced(side, 2.5)[::-1]):
+        for turn in (chance.uniform(-130, 130) for _ in range(5)):
+            reach = chance.uniform(15, 23)
+            barb = [(x, y), polar(reach * 0.6, 180 + turn * 1.1, (x, y)), polar(reach, 180 + turn * 0.85, (x, y))]
+            plumes.append(path(taper(barb, 4.4, 0.55), chance.choice(CANDY[:3] + CANDY[1:3]), CANDY.dark, 0.35))
+    twinkles = (place(sparkle(BLUSH, 7), x, y) for x, y in ((-40, 240), (34, 282), (-38, 340)))
+    return group(plumes, twinkles)
 
 
 def cable_cowl():
@@ -92,9 +97,9 @@ def cable_cowl():
 
 
 def fringed_shawl():
-    outline = "M-18 193Q-8 222 0 222Q8 222 18 193C36 200 60 198 70 216C78 230 82 244 86 256Q40 296 0 326Q-40 296-82 256" \
-              "C-78 244-76 230-70 216C-60 198-36 200-18 193Z"
-    edges = ([(-82, 255), (-42, 292), (0, 325)], [(0, 325), (44, 291), (86, 255)])
+    outline = ("M-18 193Q-8 222 0 222Q8 222 18 193C36 200 62 194 76 212C84 226 88 242 90 256Q40 296 0 326"
+               "Q-40 296-88 256C-86 242-84 226-76 212C-62 194-36 200-18 193Z")
+    edges = ([(-88, 255), (-42, 292), (0, 325)], [(0, 325), (44, 291), (90, 255)])
     tartan = both_sides(group(line(f"M{x} 180l170 150", colour, width, opacity=0.5) for start in range(-260, 90, 36)
                               for x, colour, width in ((start, CHERRY.mid, 9), (start + 18, WHITE, 1.6))))
     drapes = [[(-w, 208), (0, 208 + w * 1.1), (w, 208)] for w in (30, 50)]
@@ -104,7 +109,7 @@ def fringed_shawl():
 
 
 def flower_garland():
-    loop = whole([(0, 306), (20, 292), (33, 250), (27, 204)])
+    loop = whole([(0, 306), (20, 292), (32, 250), (29, 216), (22, 196)])
     blooms = (CANDY, BUTTER, CORAL, ORCHID)
     places = spaced(loop, 18)
     leaves = group(place(leaf(FERN, 10), x, y, turn=heading) for x, y, heading in
@@ -113,4 +118,6 @@ def flower_garland():
                           for n, (x, y, _) in enumerate(places))
 
 
-MUFFLERS = (striped_scarf, fur_stole, silk_kerchief, capelet, feather_boa, cable_cowl, fringed_shawl, flower_garland)
+# Each with about how wide it is.
+MUFFLERS = ((striped_scarf, 120), (fur_stole, 156), (silk_kerchief, 130), (capelet, 212), (feather_boa, 130),
+            (cable_cowl, 120), (fringed_shawl, 186), (flower_garland, 120))

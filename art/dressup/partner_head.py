@@ -13,14 +13,14 @@ _HAIR = Tones("#dca272", "#9c6038", "#6e3c24", "#48241a", "#2e1512")
 _HAZEL = 3
 
 # The face is drawn about the axis; lids run from the inner corner of the right eye to the outer one.
-_FACE = symmetric([(0, 205), (110, 245), (160, 350), (158, 450), (140, 530), (96, 592), (40, 626), (0, 632)])
+_FACE = symmetric([(0, 205), (110, 245), (160, 350), (158, 450), (142, 524), (98, 582), (42, 614), (0, 620)])
 _UPPER_LID = [(38, 434), (46, 407), (76, 391), (108, 399), (126, 426)]
 _LOWER_LID = [(38, 434), (56, 446), (82, 450), (110, 443), (126, 426)]
 _EYE = smooth(_UPPER_LID + _LOWER_LID[::-1], closed=True)
 
 
 def _eyes():
-    irises = place(iris(_HAZEL), -78, 420, 0.92) + place(iris(_HAZEL), 78, 420, 0.92)
+    irises = place(iris(_HAZEL), -78, 419) + place(iris(_HAZEL), 78, 419)
     holes = _EYE + smooth([(-x, y) for x, y in _UPPER_LID + _LOWER_LID[::-1]], closed=True)
     lids = (stroke(_UPPER_LID + [(131, 433)], 10, INK, peak=0.6) + stroke(_LOWER_LID[1:], 3, TAN.line)
             + stroke([(44, 396), (76, 377), (114, 388)], 3, TAN.line, 0.8))
@@ -32,8 +32,8 @@ def _smile():
     mouth = "M-58 545Q0 562 60 541C48 574 24 588 0 588C-24 588-46 574-58 545Z"
     teeth = path("M-58 540H60L48 559Q0 580-46 561Z", WHITE)
     dimples = strokes([[(-66, 550), (-62, 542), (-54, 538)], [(68, 546), (64, 538), (56, 534)]], 3.5, TAN.line)
-    return (path(mouth, ROSE.line) + inside(mouth, glow(0, 590, 36, 18, ROSE.light), teeth) + line(mouth, "#b5604f", 3.5)
-            + dimples + stroke([(-20, 600), (0, 604), (20, 600)], 5, TAN.dark, 0.8))
+    return (path(mouth, ROSE.line) + inside(mouth, glow(0, 590, 36, 18, ROSE.light), teeth)
+            + line(mouth, "#b5604f", 3.5) + dimples + stroke([(-20, 600), (0, 604), (20, 600)], 5, TAN.dark, 0.8))
 
 
 def _hair():
@@ -50,15 +50,18 @@ def _hair():
 
 
 def head():
-    nose = (glow(0, 512, 26, 11, TAN.dark, 0.8) + glow(-2, 492, 10, 8, WHITE, 0.7) + glow(16, 474, 10, 34, TAN.dark, 0.4)
+    nose = (glow(0, 512, 26, 11, TAN.dark, 0.8) + glow(-2, 492, 10, 8, WHITE, 0.7)
+            + glow(16, 474, 10, 34, TAN.dark, 0.4)
             + stroke([(-20, 503), (-10, 511), (0, 514), (10, 511), (20, 503)], 4.5, TAN.line))
     cheek_and_brow = (glow(96, 498, 50, 34, ROSE.light, 0.45) + glow(82, 398, 60, 36, TAN.dark, 0.5)
-                      + stroke([(32, 362), (60, 349), (96, 345), (132, 362)], 17, _HAIR.dark, peak=0.25))
+                      + stroke([(34, 355), (62, 346), (98, 347), (132, 364)], 17, _HAIR.dark, peak=0.25))
     face = solid([_FACE], TAN, 14, radial(TAN.pale, TAN.light, TAN.light), 1.8) + both_sides(cheek_and_brow) + nose
-    ears = solid([EARS], TAN, 6, TAN.light, 1.8) + both_sides(stroke([(218, 442), (204, 434), (210, 474)], 5, TAN.line), AXIS)
+    ears = (solid([EARS], TAN, 6, TAN.light, 1.8)
+            + both_sides(stroke([(218, 442), (204, 434), (210, 474)], 5, TAN.line), AXIS))
     behind, in_front = _hair()
     cast = inside(_FACE, faded(blurred(place(silhouette(in_front, TAN.line), -AXIS, 12), 6), 0.6))
-    return painted(behind, _HAIR) + ears + place(face + _eyes() + _smile() + cast, AXIS) + painted(in_front, _HAIR)
+    return (painted(behind, _HAIR) + ears + place(face + _eyes() + place(_smile(), 0, 46, 0.9) + cast, AXIS)
+            + painted(in_front, _HAIR))
 
 
 def closed_eyes():

@@ -25,6 +25,7 @@ class Dress(NamedTuple):
     gown: str
     sleeves: str
     back: str = ""
+    hem: int = 780  # about how far down it reaches
 
 
 def neckline(name):
@@ -37,7 +38,8 @@ def bodice(tones, neck, *details, point=8):
     outline = symmetric([*half, half[-1], (40, 201), (53, 206.5), (53, 206.5), (47, 236), (44.5, 264), (42, 298),
                          (33, 346), (33, 346), (16, 348 + point * 0.55), (0, 346 + point)])
     seams = both_sides(strokes([[(38, 244), (25, 280), (16, 346)]], 1.4, tones.line, 0.45)
-                       + strokes([[(39, 314), (31, 321), (22, 324)], [(36, 328), (29, 333), (21, 335)]], 1.8, tones.dark))
+                       + strokes([[(39, 314), (31, 321), (22, 324)], [(36, 328), (29, 333), (21, 335)]], 1.8,
+                                 tones.dark))
     light = sheen([(-16, 236), (-18, 280), (-9, 344)], 20, tones.light, 0.8) + glow(18, 268, 14, 26, tones.light, 0.4)
     return panel(outline, tones, light, seams, *details, depth=6)
 
@@ -72,7 +74,8 @@ def long_sleeves(tones, ease, *details):
         one, other = limb_edges([(x, y, width + room) for (x, y, width), room in zip(arm, ease)])
         cap = (arm[0][0] * 0.94, 205)
         outline = smooth([cap, *one, one[-1], other[-1], *other[::-1]], closed=True)
-        creases = [[lerp(one[a], other[a], 0.1), arm[b][:2], lerp(one[b], other[b], 0.8)] for a, b in ((2, 3), (4, 3), (4, 5))]
+        creases = [[lerp(one[a], other[a], 0.1), arm[b][:2], lerp(one[b], other[b], 0.8)]
+                   for a, b in ((2, 3), (4, 3), (4, 5))]
         sleeves.append(panel(outline, tones, sheen([(x - 3, y) for x, y, _ in arm], 9, tones.light),
                              strokes(creases, 1.6, tones.dark, 0.8), *details, depth=4))
     return group(sleeves)

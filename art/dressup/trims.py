@@ -35,7 +35,8 @@ def lace(points, tones, size=6):
 
 def frill(points, tones, depth=10):
     """A gathered ruffle that hangs from a line."""
-    flute = (path("M-4 0L-6 9Q0 15 6 9L4 0Z", radial(tones.pale, tones.light, tones.mid, centre=(0.45, 0.7), radius=0.8))
+    flute = (path("M-4 0L-6 9Q0 15 6 9L4 0Z", radial(tones.pale, tones.light, tones.mid, centre=(0.45, 0.7),
+                                                     radius=0.8))
              + line("M-4.6 3L-6 9Q0 15 6 9", tones.line, 0.7))
     return repeated(place(flute, scale=(depth / 13, depth / 11)), points, depth * 0.68)
 
@@ -77,10 +78,12 @@ def posy(tones, radius):
 def petal(tones, length, width):
     """A pointed petal that hangs from (0, 0)."""
     outline = smooth([(-width * 0.12, 0), (-width * 0.42, length * 0.35), (-width * 0.46, length * 0.68), (0, length),
-                      (0, length), (width * 0.46, length * 0.68), (width * 0.42, length * 0.35), (width * 0.12, 0)], True)
+                      (0, length), (width * 0.46, length * 0.68), (width * 0.42, length * 0.35), (width * 0.12, 0)],
+                     True)
     veins = [[(0, length * t), (side * width * 0.17, length * (t + 0.1)), (side * width * 0.27, length * (t + 0.22))]
              for t in (0.25, 0.42, 0.58) for side in (-1, 1)]
-    fill = radial((0.25, tones.dark), (0.6, tones.mid), (0.9, tones.light), (1, tones.pale), centre=(0.5, 0), radius=1.05)
+    fill = radial((0.25, tones.dark), (0.6, tones.mid), (0.9, tones.light), (1, tones.pale), centre=(0.5, 0),
+                  radius=1.05)
     return (path(outline, fill, tones.line, 1.1) + strokes(veins, width / 45, tones.pale, 0.6)
             + stroke([(0, length * 0.1), (1, length * 0.5), (0, length * 0.93)], width / 26, tones.pale, 0.8))
 
@@ -88,5 +91,6 @@ def petal(tones, length, width):
 def fringe(points, tones, length=16, gap=5):
     """Tassels that hang straight down from a line."""
     tassel = (path(polygon([(-1.2, 0), (1.2, 0), (2.6, length), (0, length - 1.5), (-2.6, length)]), tones.light,
-                   tones.line, 0.6) + line(f"M0 4V{length - 2}", tones.mid, 0.7) + circle(0, 1.5, 1.8, tones.mid, tones.line, 0.6))
+                   tones.line, 0.6) + line(f"M0 4V{length - 2}", tones.mid, 0.7)
+              + circle(0, 1.5, 1.8, tones.mid, tones.line, 0.6))
     return group(place(tassel, x, y, turn=n * 5 % 3 * 4 - 4) for n, (x, y, _) in enumerate(spaced(points, gap)))

@@ -1,32 +1,34 @@
 """The figure and everything that she wears, as the dress-up's pictures and their thumbnails."""
 
 from art.dressup import body, frocks, gowns
-from art.dressup.mufflers import MUFFLERS
+from art.dressup.controls import PANEL_SCALE
+from art.dressup.fabrics import SNOW
 from art.dressup.modelling import solid, symmetric
+from art.dressup.mufflers import MUFFLERS
 from art.girl import face, feet
 from art.girl.shape import HEAD, layer_point, on_figure
 from art.kit.catalogue import Picture, around, asset, centred
 from art.kit.jewels import pearl, wire
-from art.kit.palette import CREAM, GOLD, LILAC, SHADOW, SKY, WHITE
-from art.kit.svg import blurred, glow, group, line, masked, outside, path, place, rect, shadowed
+from art.kit.palette import GOLD, LILAC, SHADOW, SKY, WHITE
+from art.kit.svg import blurred, element, filtered, glow, group, masked, path, place, rect, shadowed
 from art.kit.widgets import tile
 
 # The last dress is the one that she arrives in.
 DRESSES = (gowns.ball_gown, frocks.petal_dress, frocks.polka_dots, gowns.mermaid_gown, frocks.tutu,
            gowns.blossom_wrap, gowns.winter_velvet, frocks.pinafore, gowns.starry_gown, frocks.party_ruffles)
-PANEL_SCALE = 0.9
 
-_DRESS_FORM = symmetric([(0, 172), (12, 172), (12, 172), (14, 192), (50, 206), (58, 226), (42, 262), (38, 300), (30, 346),
-                         (0, 352)])
+_DRESS_FORM = symmetric([(0, 172), (12, 172), (12, 172), (14, 192), (50, 206), (58, 226), (42, 262), (38, 300),
+                         (30, 346), (0, 352)])
 
 
-def dress_form():
+def _dress_form():
     """A tailor's dummy with the girl's shoulders."""
-    return place(pearl(9, GOLD), 0, 163) + solid([_DRESS_FORM], CREAM)
+    return place(pearl(9, GOLD), 0, 163) + solid([_DRESS_FORM], SNOW)
 
 
-def on_form(dress):
-    return dress.back + dress_form() + dress.gown + dress.sleeves
+def _upon(surface, drawing):
+    """The part of a drawing that falls on another."""
+    return masked(drawing, filtered(surface, element("feColorMatrix", values="0 0 0 0 1 " * 3 + "0 0 0 1 0")))
 
 
 def _hidden_by(outlines, drawing):
@@ -36,37 +38,41 @@ def _hidden_by(outlines, drawing):
 
 @asset("DS_Ch1.png")
 def figure():
-    drawing = (body.on_axis(body.legs()) + feet.bare_feet() + body.on_axis(body.upper_body() + body.base_outfit())
-               + body.on_axis(body.hand_on_hip()) + on_figure(face.head()))
+    drawing = (body.on_axis(body.legs() + body.upper_body() + body.base_outfit() + body.hand_on_hip())
+               + feet.bare_feet() + on_figure(face.head()))
     return Picture(drawing, around(layer_point(322, 543), 390, 840))
 
 
 @asset("DS_Dress{}.png", range(1, len(DRESSES) + 1))
 def worn_dress(number):
     dress = DRESSES[number - 1]()
-    drawing = _hidden_by(body.silhouette(), dress.back) + _hidden_by(body.forearms(), dress.gown) + dress.sleeves
-    return Picture(body.on_axis(drawing), around(layer_point(316, 612), 404, 760))
+    arms_shadow = blurred(group((path(d, SHADOW) for d in body.forearms()), opacity=0.35), 2)
+    gown = dress.gown + _upon(dress.gown, place(arms_shadow, 1, 4))
+    drawing = _hidden_by(body.silhouette(), dress.back) + _hidden_by(body.forearms(), gown) + dress.sleeves
+    return Picture(body.on_axis(drawing), around(layer_point(316, 612), 412, 780))
 
 
 @asset("DS_DressTh{}.png", range(1, len(DRESSES)))
 def dress_thumbnail(number):
-    stand = wire("M0 350V770M-44 790Q0 750 44 790", 9)
-    item = place(place(stand + on_form(DRESSES[number - 1]()), 0, -476), 0, -2, 0.245)
-    return centred(tile(108, 182, item, LILAC), 108, 182, PANEL_SCALE)
+    dress = DRESSES[number - 1]()
+    item = dress.back + wire("M0 350V790", 9) + _dress_form() + dress.gown + dress.sleeves
+    fitted = place(place(item, 0, -(172 + dress.hem) / 2), 0, -1, (0.26, min(0.27, 136 / (dress.hem - 172))))
+    return centred(tile(108, 164, fitted, LILAC), 108, 164, PANEL_SCALE)
 
 
 @asset("DS_Muflur{}.png", range(1, len(MUFFLERS) + 1))
 def worn_muffler(number):
-    drawing = body.on_axis(shadowed(MUFFLERS[number - 1](), SHADOW, 1.6, (0, 2)))
+    muffler, _ = MUFFLERS[number - 1]
+    drawing = body.on_axis(shadowed(muffler(), SHADOW, 1.6, (0, 2)))
     beyond_chin = rect(0, 0, 768, 1024, WHITE) + on_figure(path(HEAD, "#000"))
-    return Picture(masked(drawing, beyond_chin), around(layer_point(315.11, 754.6), 230, 280))
+    return Picture(masked(drawing, beyond_chin), around(layer_point(315.11, 754.6), 250, 280))
 
 
 @asset("DS_MuflurTh{}.png", range(1, len(MUFFLERS) + 1))
 def muffler_thumbnail(number):
-    muffler = MUFFLERS[number - 1]
+    muffler, width = MUFFLERS[number - 1]
     stand = wire("M0 350V410M-34 424Q0 396 34 424", 5)
-    item = place(place(stand + dress_form() + muffler(), 0, -290), 0, -2, 0.58)
+    item = place(place(stand + _dress_form() + muffler(), 0, -290), 0, -2, min(0.64, 90 / width))
     return centred(tile(108, 200, item, SKY), 108, 200, PANEL_SCALE)
 
 
