@@ -17,7 +17,7 @@ BRUSH_ANCHOR = (0.8, 0.2)
 @asset("SV_redcream.png")
 def foam_bowl():
     foam = suds([(-14, -40, 22), (14, -30, 22), (-38, -18, 20), (42, -10, 20), (-8, -12, 25), (-50, 0, 15), (22, 2, 22),
-                 (-24, 6, 19)])
+                 (-24, 6, 19), (0, 14, 14)])
     hearts = group(place(heart(PINK, size), x, y) for x, y, size in ((-34, 38, 8), (0, 45, 12), (34, 38, 8)))
     bubbles = bubble(-48, -52, 11) + bubble(-26, -76, 7) + bubble(-22, -18, 8) + bubble(-66, -30, 6)
     return sprite(place(bowl(70, 72, ROSE, foam, hearts) + bubbles, -36, 14), 230, 176)
