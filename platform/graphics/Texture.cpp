@@ -1,0 +1,61 @@
+#include "platform/graphics/Texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <glm/common.hpp>
+
+namespace glimmer {
+
+namespace {
+
+/// Transparent pixels kept round the painted ones, for filtering to fade into.
+constexpr float kMargin = 2;
+
+}  // namespace
+
+Texture::Texture(const Image& image)
+    : size_(image.size()), painted_(withMargin(image.paintedArea())), stored_(painted_), opaque_(image.opaque()) {
+  if (stored_.empty()) return;
+  allocate();
+  upload(image);
+}
+
+Texture::Texture(PixelSize size) : size_(size), stored_{{0, 0}, size} { allocate(); }
+
+void Texture::allocate() {
+  const PixelSize extent = stored_.size;
+  bind();
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, extent.x, extent.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
+void Texture::upload(const Image& image) {
+  const PixelSize corner = stored_.origin;
+  const PixelSize extent = stored_.size;
+  bind();
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, image.width());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, extent.x, extent.y, GL_RGBA, GL_UNSIGNED_BYTE, &image.at(corner.x, corner.y));
+}
+
+void Texture::repainted(const Rect& painted) {
+  painted_ = withMargin(painted);
+  hasSmallerCopies_ = false;
+}
+
+void Texture::bind(bool muchReduced) const {
+  glBindTexture(GL_TEXTURE_2D, object_.name());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, muchReduced ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  if (muchReduced && !hasSmallerCopies_) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    hasSmallerCopies_ = true;
+  }
+}
+
+Rect Texture::withMargin(const Rect& area) const {
+  if (area.empty()) return {};
+  const Vec2 low = glm::clamp(glm::floor(area.origin - kMargin), Vec2(0), size_);
+  return {low, glm::clamp(glm::ceil(area.farCorner() + kMargin), Vec2(0), size_) - low};
+}
+
+}  // namespace glimmer

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/graphics/GlObject.h"
+#include "platform/graphics/Image.h"
+
+namespace glimmer {
+
+/// A picture ready to be drawn. Its areas are in the picture's columns and rows, counted from the top left.
+class Texture {
+ public:
+  /// Keeps only the painted part of the image: transparent margins cost neither memory nor drawing time.
+  explicit Texture(const Image& image);
+
+  /// A picture that is stored whole, so that any part can be painted later. Its pixels start undefined.
+  explicit Texture(PixelSize size);
+
+  Vec2 size() const { return size_; }
+  bool opaque() const { return opaque_; }
+  unsigned glName() const { return object_.name(); }
+
+  /// The part that is worth drawing.
+  const Rect& paintedArea() const { return painted_; }
+
+  /// Where a point of the picture lies in the stored pixels, from 0 to 1.
+  Vec2 coordinatesOf(Vec2 point) const { return (point - stored_.origin) / stored_.size; }
+
+  /// Replaces all stored pixels with those of an image of the picture's size.
+  void upload(const Image& image);
+
+  /// To be called when the pixels have changed: all outside `painted` is transparent.
+  void repainted(const Rect& painted);
+
+  /// Makes this the texture that is drawn with. A much reduced picture needs smaller copies of itself to be smooth.
+  void bind(bool muchReduced = false) const;
+
+ private:
+  void allocate();
+  Rect withMargin(const Rect& area) const;
+
+  GlObject object_{GlObject::Kind::Texture};
+  Vec2 size_;
+  Rect painted_;
+  Rect stored_;
+  bool opaque_ = false;
+  mutable bool hasSmallerCopies_ = false;
+};
+
+}  // namespace glimmer
