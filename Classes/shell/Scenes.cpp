@@ -1,0 +1,33 @@
+#include "shell/Scenes.h"
+
+#include "shell/LevelScreen.h"
+#include "shell/MainScreen.h"
+#include "shell/SplashActivity.h"
+
+namespace glimmer {
+
+std::unique_ptr<Scene> sceneFor(Destination destination) {
+  switch (destination) {
+    case Destination::Splash:
+      return createScene<SplashActivity>();
+    case Destination::Title:
+      return createScene<MainScreen>();
+    case Destination::NecklaceDesign:
+      break;
+    case Destination::Spa:
+      break;
+    case Destination::ShoeDesign:
+      break;
+    case Destination::Studio:
+      break;
+    case Destination::Photo:
+      break;
+    case Destination::DressUp:
+      break;
+    case Destination::Hub:
+      break;
+  }
+  return createScene<LevelScreen>();
+}
+
+}  // namespace glimmer
