@@ -1,0 +1,32 @@
+#pragma once
+
+#include "desktop/FrameClock.h"
+#include "desktop/PlayerInput.h"
+#include "desktop/Window.h"
+#include "platform/Engine.h"
+
+namespace glimmer {
+
+/// Runs a launched application until its window is closed.
+class MainLoop {
+ public:
+  MainLoop(Window& window, Engine& engine, Application& application)
+      : window_(window), engine_(engine), application_(application) {}
+
+  void run();
+
+ private:
+  void handle(const SDL_Event& event);
+  void setInBackground(bool inBackground);
+  void playDueFrames();
+
+  Window& window_;
+  Engine& engine_;
+  Application& application_;
+  PlayerInput playerInput_;
+  FrameClock clock_{FrameClock::Clock::now()};
+  bool inBackground_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace glimmer
