@@ -8,6 +8,9 @@
 #include "platform/graphics/Png.h"
 #include "platform/graphics/RenderTarget.h"
 
+/// For LeakSanitizer. Fontconfig keeps its lists by offsets, which the leak check cannot follow.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
+
 namespace glimmer {
 
 Game::Game() {
@@ -25,10 +28,11 @@ Game::~Game() {
 std::filesystem::path Game::assetFolder() { return GLIMMERLANE_ASSETS; }
 
 Window& Game::window() {
-  static const std::unique_ptr<Window> window = [] {
+  // Never closed: that would unload the GL driver, and all that the driver keeps would count as leaked.
+  static Window* const window = [] {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    return Window::open(GameDelegate().viewAttributes(), PixelSize(576, 960));
+    return Window::open(GameDelegate().viewAttributes(), PixelSize(576, 960)).release();
   }();
   if (!window) throw std::runtime_error(std::string("no off-screen GL context: ") + SDL_GetError());
   return *window;
