@@ -1,5 +1,6 @@
 #include "shell/Scenes.h"
 
+#include "dressup/Phase6.h"
 #include "shell/LevelScreen.h"
 #include "shell/MainScreen.h"
 #include "shell/SplashActivity.h"
@@ -21,7 +22,7 @@ std::unique_ptr<Scene> sceneFor(Destination destination) {
     case Destination::Studio:
       break;
     case Destination::Photo:
-      break;
+      return createScene<Phase6>();
     case Destination::DressUp:
       break;
     case Destination::Hub:
