@@ -1,9 +1,9 @@
 #pragma once
 
-#include "desktop/FrameClock.h"
 #include "desktop/PlayerInput.h"
 #include "desktop/Window.h"
 #include "platform/Engine.h"
+#include "platform/core/FrameClock.h"
 
 namespace glimmer {
 

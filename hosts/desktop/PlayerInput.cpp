@@ -1,10 +1,6 @@
 #include "desktop/PlayerInput.h"
 
-#include <set>
-#include <utility>
-
 #include "desktop/Window.h"
-#include "platform/scene/Input.h"
 
 namespace glimmer {
 
@@ -44,7 +40,7 @@ void PlayerInput::take(const SDL_Event& event, Vec2 windowSize) {
       finger(Kind::Ended);
       break;
     case SDL_KEYUP:
-      if (event.key.keysym.sym == SDLK_ESCAPE) pending_.push_back({Kind::Back});
+      if (event.key.keysym.sym == SDLK_ESCAPE) queue_.addBackKey();
       break;
     default:
       break;
@@ -53,41 +49,8 @@ void PlayerInput::take(const SDL_Event& event, Vec2 windowSize) {
 
 void PlayerInput::addTouch(Kind kind, int finger, Vec2 windowPoint, Vec2 windowSize) {
   const Rect view = gameViewIn(windowSize);
-  const Vec2 fraction = (windowPoint - view.origin) / view.size;
-  const Vec2 location = Vec2(fraction.x, 1 - fraction.y) * kDesignSize;
   if (kind == Kind::Began && !view.contains(windowPoint)) return;
-
-  const auto last = std::find_if(pending_.rbegin(), pending_.rend(), [&](const Event& event) {
-    return event.kind != Kind::Back && event.finger == finger;
-  });
-  if (kind == Kind::Moved && last != pending_.rend() && last->kind == Kind::Moved) {
-    last->location = location;
-  } else {
-    pending_.push_back({kind, finger, location});
-  }
-}
-
-void PlayerInput::deliver() {
-  std::set<int> moved;
-  auto event = pending_.begin();
-  // A second move of one finger belongs to its next touch, and waits for the next frame with all that follows it.
-  for (; event != pending_.end() && (event->kind != Kind::Moved || moved.insert(event->finger).second); ++event) {
-    switch (event->kind) {
-      case Kind::Began:
-        input().touchBegan(event->finger, event->location);
-        break;
-      case Kind::Moved:
-        input().touchMoved(event->finger, event->location);
-        break;
-      case Kind::Ended:
-        input().touchEnded(event->finger, event->location);
-        break;
-      case Kind::Back:
-        input().keyReleased(Key::Back);
-        break;
-    }
-  }
-  pending_.erase(pending_.begin(), event);
+  queue_.addTouch(kind, finger, (windowPoint - view.origin) / view.size);
 }
 
 }  // namespace glimmer

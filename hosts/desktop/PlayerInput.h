@@ -2,9 +2,7 @@
 
 #include <SDL.h>
 
-#include <vector>
-
-#include "platform/core/Geometry.h"
+#include "platform/scene/InputQueue.h"
 
 namespace glimmer {
 
@@ -14,21 +12,14 @@ class PlayerInput {
   /// Keeps the event for the next frame, if it is one that the game hears.
   void take(const SDL_Event& event, Vec2 windowSize);
 
-  /// Hands the game what has come since the last frame, with one move at most for each finger.
-  void deliver();
+  void deliver() { queue_.deliver(); }
 
  private:
-  enum class Kind { Began, Moved, Ended, Back };
-
-  struct Event {
-    Kind kind;
-    int finger = 0;
-    Vec2 location{};
-  };
+  using Kind = InputQueue::Kind;
 
   void addTouch(Kind kind, int finger, Vec2 windowPoint, Vec2 windowSize);
 
-  std::vector<Event> pending_;
+  InputQueue queue_;
 };
 
 }  // namespace glimmer
