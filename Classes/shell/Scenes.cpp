@@ -1,5 +1,6 @@
 #include "shell/Scenes.h"
 
+#include "accessories/PendleView.h"
 #include "dressup/Phase6.h"
 #include "shell/LevelScreen.h"
 #include "shell/MainScreen.h"
@@ -14,7 +15,7 @@ std::unique_ptr<Scene> sceneFor(Destination destination) {
     case Destination::Title:
       return createScene<MainScreen>();
     case Destination::NecklaceDesign:
-      break;
+      return createScene<PendleView>();
     case Destination::Spa:
       break;
     case Destination::ShoeDesign:
