@@ -62,16 +62,16 @@ EMITTERS = {
         texture="Particle_sparkles.png", duration=0.1, burst=12, life=[0.45, 0.75], angle=ANY_ANGLE, speed=[140, 340],
         drag=3.5, startSize=[34, 58], endSize=[12, 20], spin=spread(180), fadeOut=0.35),
     "DressupParticle_1": photo_effect(
-        "Particle_hearts.png", burst=22, rate=11, life=[2.2, 3.4], y=[-1230, -430], angle=[80, 100], speed=[60, 140],
+        "Particle_hearts.png", burst=44, rate=21, life=[2.2, 3.4], y=[-1230, -330], angle=[80, 100], speed=[60, 140],
         sway=18, startSize=[30, 52], endSize=[54, 88], rotation=spread(20), spin=spread(10)),
     "DressupParticle_2": photo_effect(
-        "Particle_petals.png", burst=34, rate=18, life=[2.4, 3.6], x=[-80, 740], y=[-900, -130], angle=[285, 310],
+        "Particle_petals.png", burst=70, rate=36, life=[2.4, 3.6], x=[-80, 740], y=[-900, -100], angle=[285, 310],
         speed=[90, 170], sway=28, startSize=[34, 62], rotation=ANY_ANGLE, spin=spread(110)),
     "DressupParticle_3": photo_effect(
-        "Particle_stars.png", burst=34, rate=22, life=[1.6, 2.8], y=[-1080, -150], angle=[260, 280], speed=[40, 120],
+        "Particle_stars.png", burst=56, rate=36, life=[1.6, 2.8], y=[-1080, -150], angle=[260, 280], speed=[40, 120],
         sway=8, startSize=[56, 104], endSize=[28, 54], rotation=spread(40), spin=spread(70)),
     "DressupParticle_4": photo_effect(
-        "Particle_butterflies.png", burst=18, rate=9, life=[2.6, 3.8], y=[-1200, -400], angle=[55, 125],
+        "Particle_butterflies.png", burst=34, rate=16, life=[2.6, 3.8], y=[-1200, -320], angle=[55, 125],
         speed=[50, 130], sway=34, startSize=[50, 88], rotation=spread(28), spin=spread(8)),
 }
 
