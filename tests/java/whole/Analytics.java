@@ -1,0 +1,7 @@
+package glimmerlane;
+
+final class Analytics {
+  static void sendScreen(String name) {
+    TestApp.heard("sendScreen", name);
+  }
+}
