@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/common.hpp>
+#include <string_view>
 
 #include "platform/core/Log.h"
 
@@ -19,6 +20,13 @@ PixelSize sizeThatFitsTheDisplay() {
   SDL_GetDisplayUsableBounds(0, &usable);
   const Vec2 room = glm::min(Vec2(usable.w, usable.h) * kShareOfDisplay, kLargestFirstSize);
   return glm::floor(gameViewIn(room).size / kViewShape) * kViewShape;
+}
+
+/// Without a display SDL falls back on drivers that show nothing. They will do only for those who ask for them.
+bool fellBackOnNoDisplay() {
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return (!asked || *asked == '\0') && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
 }
 
 void askForContext(const ViewAttributes& attributes) {
@@ -41,12 +49,18 @@ Rect gameViewIn(Vec2 area) {
 
 std::unique_ptr<Window> Window::open(const ViewAttributes& attributes, std::optional<PixelSize> size) {
   auto made = std::make_unique<Window>();
-  if (made->video_.started) {
-    askForContext(attributes);
-    const PixelSize first = size ? *size : sizeThatFitsTheDisplay();
-    made->window_.reset(SDL_CreateWindow("Glimmerlane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, first.x,
-                                         first.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!made->video_.started || fellBackOnNoDisplay()) {
+    logError("cannot open a window: {}", made->video_.started ? "there is no display" : SDL_GetError());
+    return nullptr;
   }
+
+  // The click that brings the window to the front is a touch like any other.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  askForContext(attributes);
+  const PixelSize first = size ? *size : sizeThatFitsTheDisplay();
+  made->window_.reset(SDL_CreateWindow("Glimmerlane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, first.x, first.y,
+                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (made->window_) made->context_.reset(SDL_GL_CreateContext(made->window_.get()));
   if (!made->context_) {
     logError("cannot open a window with OpenGL ES 3: {}", SDL_GetError());

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "desktop/ConsoleLog.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/MainLoop.h"
 #include "desktop/Options.h"
@@ -27,8 +28,8 @@ std::optional<fs::path> findAssets() {
   return std::nullopt;
 }
 
-int play(const Options& options) {
-  setLogSink(standardErrorLog(options.verbose));
+int play(const Options& options) try {
+  const ConsoleLog log(options.verbose);
   const auto assets = findAssets();
   if (!assets) return EXIT_FAILURE;
 
@@ -43,6 +44,9 @@ int play(const Options& options) {
   game.launch();
   MainLoop(*window, engine, game).run();
   return EXIT_SUCCESS;
+} catch (const std::exception& fault) {
+  logError("{}", fault.what());
+  return EXIT_FAILURE;
 }
 
 }  // namespace

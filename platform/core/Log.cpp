@@ -1,7 +1,5 @@
 #include "platform/core/Log.h"
 
-#include <cstdio>
-
 namespace glimmer {
 
 namespace {
@@ -13,10 +11,10 @@ LogSink& currentSink() {
 
 }  // namespace
 
-LogSink standardErrorLog(bool verbose) {
-  return [verbose](LogLevel level, const std::string& line) {
+LogSink standardErrorLog(bool verbose, std::FILE* stream) {
+  return [=](LogLevel level, const std::string& line) {
     const bool error = level == LogLevel::Error;
-    if (error || verbose) std::fprintf(stderr, "%s%s\n", error ? "error: " : "", line.c_str());
+    if (error || verbose) std::fprintf(stream, "%s%s\n", error ? "error: " : "", line.c_str());
   };
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <utility>
@@ -13,7 +14,7 @@ enum class LogLevel { Diagnostic, Error };
 using LogSink = std::function<void(LogLevel, const std::string& line)>;
 
 /// Writes errors, and diagnostics too if `verbose`, to standard error. A quiet one is in place from the start.
-LogSink standardErrorLog(bool verbose);
+LogSink standardErrorLog(bool verbose, std::FILE* stream = stderr);
 
 void setLogSink(LogSink sink);
 void logLine(LogLevel level, const std::string& line);
