@@ -25,6 +25,8 @@ Layout layOut(const std::string& text, const TextStyle& style) {
   const Handle<PangoContext, g_object_unref> context(pango_font_map_create_context(pango_cairo_font_map_get_default()));
   const Handle<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
   pango_font_description_set_family(font.get(), std::filesystem::path(style.font).stem().c_str());
+  // Thin strokes drown in their outline at small sizes.
+  pango_font_description_set_weight(font.get(), PANGO_WEIGHT_BOLD);
   pango_font_description_set_absolute_size(font.get(), style.size * PANGO_SCALE);
 
   Layout layout(pango_layout_new(context.get()));
@@ -51,7 +53,8 @@ Image renderText(const std::string& text, const TextStyle& style) {
   pango_layout_get_pixel_extents(layout.get(), &ink, nullptr);
   const Vec2 corner{kMargin - ink.x, kMargin - ink.y};
 
-  Image image({ink.width + 2 * kMargin, ink.height + 2 * kMargin});
+  // Even sides keep a centred label on whole pixels, where it is sharp.
+  Image image((PixelSize(ink.width, ink.height) + 1) / 2 * 2 + 2 * kMargin);
   const Handle<cairo_surface_t, cairo_surface_destroy> surface(
       cairo_image_surface_create_for_data(&image.at(0, 0).r, CAIRO_FORMAT_ARGB32, image.width(), image.height(),
                                           image.width() * static_cast<int>(sizeof(Rgba))));

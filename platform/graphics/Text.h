@@ -7,7 +7,7 @@
 
 namespace glimmer {
 
-/// How white lettering is set. Scripts that the font lacks fall back to other fonts of the system.
+/// How bold white lettering is set. Scripts that the font lacks fall back to other fonts of the system.
 struct TextStyle {
   /// A family name; a trailing ".ttf" is ignored.
   std::string font;
