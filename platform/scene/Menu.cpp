@@ -5,7 +5,6 @@ namespace glimmer {
 MenuItem& Menu::addItem(const std::string& picture, Vec2 position, MenuItem::Callback callback) {
   MenuItem& item = addChild(std::make_unique<MenuItem>(picture, std::move(callback)));
   item.setPosition(position);
-  items_.push_back(&item);
   return item;
 }
 
@@ -15,13 +14,21 @@ bool Menu::press(Vec2 point) {
 }
 
 void Menu::slide(Vec2 point) {
-  const auto found =
-      std::ranges::find_if(items_, [&](const MenuItem* item) { return item->usable() && item->hit(point); });
-  underFinger_ = found == items_.end() ? nullptr : *found;
+  underFinger_ = firstUsableItem([&](const MenuItem& item) { return item.hit(point); });
 }
 
 void Menu::lift() {
-  if (underFinger_ && underFinger_->usable() && underFinger_->callback_) underFinger_->callback_(*underFinger_);
+  MenuItem* item = firstUsableItem([&](const MenuItem& candidate) { return &candidate == underFinger_; });
+  if (item && item->callback_) item->callback_(*item);
+}
+
+MenuItem* Menu::firstUsableItem(const std::function<bool(const MenuItem&)>& matches) {
+  MenuItem* found = nullptr;
+  forEachNode([&](Node& node) {
+    auto* item = dynamic_cast<MenuItem*>(&node);
+    if (!found && item && item->parent() == this && item->usable() && matches(*item)) found = item;
+  });
+  return found;
 }
 
 }  // namespace glimmer

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "platform/scene/Control.h"
 #include "platform/scene/Sprite.h"
@@ -27,7 +26,7 @@ class MenuItem : public Sprite {
   bool enabled_ = true;
 };
 
-/// Image buttons. A touch that begins on one fires the button that it ends on; the first added wins an overlap.
+/// Image buttons. A touch that begins on one fires the button that it ends on; the hindmost wins an overlap.
 class Menu : public Control {
  public:
   MenuItem& addItem(const std::string& picture, Vec2 position, MenuItem::Callback callback);
@@ -36,9 +35,10 @@ class Menu : public Control {
   bool press(Vec2 point) override;
   void slide(Vec2 point) override;
   void lift() override;
+  MenuItem* firstUsableItem(const std::function<bool(const MenuItem&)>& matches);
 
-  std::vector<MenuItem*> items_;
-  MenuItem* underFinger_ = nullptr;
+  /// Only ever compared: the item may have been removed since.
+  const MenuItem* underFinger_ = nullptr;
 };
 
 /// Adds an empty menu at the origin of `parent`.

@@ -29,7 +29,7 @@ bool Slider::press(Vec2 point) {
 
 void Slider::slide(Vec2 point) {
   // A slider that shrinks away under the finger has no track left to measure along.
-  if (boundingBox().empty()) return;
+  if (transformed(toScreen(), localBounds()).empty()) return;
   const float value = std::lerp(range_.minimum, range_.maximum, point.x / size().x);
   setValue(std::clamp(value, allowed_.minimum, allowed_.maximum));
 }
