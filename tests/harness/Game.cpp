@@ -39,11 +39,15 @@ Window& Game::window() {
 }
 
 void Game::launch(std::uint32_t seed) {
+  startPlatform(assetFolder(), seed);
+  delegate.launch();
+}
+
+void Game::startPlatform(const std::filesystem::path& assets, std::uint32_t seed) {
   quit();
   speaker = {};
   host.calls.clear();
-  engine_.emplace(assetFolder(), dataFolder(), speaker, seed);
-  delegate.launch();
+  engine_.emplace(assets, dataFolder(), speaker, seed);
 }
 
 void Game::open(Destination destination) {

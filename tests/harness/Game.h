@@ -32,6 +32,8 @@ class Game {
 
   /// Starts the game, at the splash. A second launch is a restart: only the writable folder is kept.
   void launch(std::uint32_t seed = 1);
+  /// Starts the platform alone, on any assets, with no scene yet.
+  void startPlatform(const std::filesystem::path& assets, std::uint32_t seed = 1);
   void quit() { engine_.reset(); }
   /// Changes scene as the game does and waits for the fade to end. Launches first if need be, and passes the
   /// title and the hub, as every player does.
