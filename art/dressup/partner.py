@@ -9,7 +9,7 @@ from art.girl.shape import AXIS, EYES
 from art.kit.catalogue import TRUE_SCALE, Picture, around, asset
 from art.kit.jewels import pearl
 from art.kit.motifs import leaf, rose
-from art.kit.palette import CHESTNUT, GOLD, WHITE, Tones
+from art.kit.palette import CHESTNUT, GOLD, SHADOW, WHITE, Tones
 from art.kit.svg import both_sides, glow, group, line, path, place
 
 SHOWN_AT = 0.85
@@ -32,9 +32,10 @@ def _shoe():
     upper = "M14 850H48C50 866 58 876 64 888C70 902 58 908 44 907C28 906 14 896 12 884Z"
     sole = path("M12 884C14 898 28 904 44 905C56 906 66 902 66 894V901C64 916 24 916 12 893Z", CHESTNUT.line)
     leather = CHESTNUT._replace(mid=CHESTNUT.dark, dark=CHESTNUT.line)
-    return sole + panel(upper, leather, glow(46, 890, 14, 9, CHESTNUT.light),
-                        stroke([(40, 886), (50, 885), (57, 891)], 3, WHITE, 0.8),
-                        line("M24 892Q36 876 58 879M28 868l12-2M30 873l13-2", CHESTNUT.light, 1), depth=3)
+    grounded = glow(36, 908, 48, 20, SHADOW, 0.5) + sole
+    return grounded + panel(upper, leather, glow(46, 890, 14, 9, CHESTNUT.light),
+                            stroke([(40, 886), (50, 885), (57, 891)], 3, WHITE, 0.8),
+                            line("M24 892Q36 876 58 879M28 868l12-2M30 873l13-2", CHESTNUT.light, 1), depth=3)
 
 
 def _trouser_leg():

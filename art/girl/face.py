@@ -66,13 +66,13 @@ def head(with_lips=True):
     return _ears() + outside([EYE_HOLES], _skin()) + lid_rims() + _earrings() + (mouth() if with_lips else "")
 
 
-def closed_eyes(side=None, margin=2.5):
+def closed_eyes(side=None, margin=2.5, on_skin=""):
     """Opaque lids that hide the open eyes, the liner, the natural lashes and `margin` around them.
 
-    One `side` alone makes a wink.
+    One `side` alone makes a wink. `on_skin` is what a wide margin must not wipe away.
     """
     patch = blurred(line(EYE_REGION, WHITE, 2 * margin), 2) + path(EYE_REGION, WHITE)
-    return masked(_skin(shut=True), on_sides(patch, side)) + shut_lashes(side)
+    return masked(_skin(shut=True) + on_skin, on_sides(patch, side)) + shut_lashes(side)
 
 
 def face(lens=0, mascara=0):

@@ -3,9 +3,9 @@
 import math
 
 from art.girl import face
-from art.girl.shape import on_figure
+from art.girl.shape import FIGURE_SCALE, on_figure
 from art.kit.catalogue import asset
-from art.kit.svg import element, filtered
+from art.kit.svg import element, filtered, place
 from art.studio.character import ITEMS, layer
 
 # The dress-up always shows the lens with its hue turned by this many radians.
@@ -54,5 +54,6 @@ def brows():
 
 @asset("P6_Char_EB.png")
 def blink():
-    """Wide enough to hide any lashes and eye shadow that she wears."""
-    return layer(on_figure(face.closed_eyes(margin=19) + face.brows()), (309, 899), 96, 48)
+    """Wide enough to hide any lashes and eye shadow that she wears. In the photo her brows are a point higher."""
+    raised_brows = place(face.brows(), 0, -1 / FIGURE_SCALE[1])
+    return layer(on_figure(face.closed_eyes(margin=19, on_skin=raised_brows)), (309, 899), 96, 48)
