@@ -1,6 +1,7 @@
 #include "common/Buttons.h"
 
 #include "common/GameState.h"
+#include "platform/kit/MyEffect.h"
 #include "platform/scene/Actions.h"
 
 namespace glimmer {
@@ -10,6 +11,7 @@ namespace {
 constexpr float kBusySeconds = 2;
 constexpr float kPressSeconds = 0.2f;
 constexpr float kScaleStep = 0.1f;
+constexpr float kJiggleStep = 0.1f;
 constexpr float kWobbleStep = 0.3f;
 constexpr float kWobbleAngle = 5;
 
@@ -24,6 +26,8 @@ void pressButton(Node& button) {
 ActionPtr swell(const Node& node, float seconds) {
   return sequence(scaleTo(seconds, node.scale() + kScaleStep), scaleTo(seconds, node.scale()));
 }
+
+ActionPtr jiggle() { return MyEffect::jelly(kJiggleStep, kJiggleStep); }
 
 ActionPtr wobble() {
   return forever(sequence(rotateTo(kWobbleStep, -kWobbleAngle), rotateTo(kWobbleStep, kWobbleAngle)));

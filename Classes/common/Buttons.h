@@ -16,6 +16,9 @@ void pressButton(Node& button);
 /// The node swells by a tenth and comes back to the scale that it has now, taking `seconds` each way.
 ActionPtr swell(const Node& node, float seconds);
 
+/// How a tapped tile, arrow or category button shakes.
+ActionPtr jiggle();
+
 /// What a chosen tile does until another is chosen.
 ActionPtr wobble();
 

@@ -61,6 +61,7 @@ struct GameState {
   // The shoe design scene's choices. Its clip-art and its belt share one hue.
   int ShoeseViewShoes = 0;
   int ClipArtFlag = 0;
+  int beltNumber = 0;
   float ShoesColorFlag = 0;
   float TiaraFlagColor = 0;
 

@@ -1,6 +1,8 @@
 #include "shell/Scenes.h"
 
 #include "accessories/PendleView.h"
+#include "accessories/Phase5.h"
+#include "dressup/DressupNew.h"
 #include "dressup/Phase6.h"
 #include "shell/LevelScreen.h"
 #include "shell/MainScreen.h"
@@ -19,13 +21,13 @@ std::unique_ptr<Scene> sceneFor(Destination destination) {
     case Destination::Spa:
       break;
     case Destination::ShoeDesign:
-      break;
+      return createScene<Phase5>();
     case Destination::Studio:
       break;
     case Destination::Photo:
       return createScene<Phase6>();
     case Destination::DressUp:
-      break;
+      return createScene<DressupNew>();
     case Destination::Hub:
       break;
   }

@@ -16,6 +16,8 @@ class TextureCache : public Service<TextureCache> {
 
   /// Every picture is read from its file again; those in use stay as they are.
   void clear() { loaded_.clear(); }
+  /// The same for one picture.
+  void forget(const std::string& name) { loaded_.erase(name); }
 
  private:
   std::map<std::string, std::shared_ptr<const Texture>> loaded_;

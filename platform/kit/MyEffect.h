@@ -7,7 +7,10 @@ namespace glimmer {
 class MyEffect {
  public:
   /// After the delay the node wobbles like jelly, in five steps, and ends at scale (1, 0.8).
-  static void ShakingJelly(Node& node, float stepSeconds, float delaySeconds);
+  static void ShakingJelly(Node& node, float stepSeconds, float delaySeconds) {
+    node.run(jelly(stepSeconds, delaySeconds));
+  }
+  static ActionPtr jelly(float stepSeconds, float delaySeconds);
 };
 
 }  // namespace glimmer
