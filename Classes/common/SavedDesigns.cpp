@@ -15,8 +15,8 @@ namespace {
 
 constexpr const char* kSetUpKey = "IsShoesNeckMaintain";
 
-/// No child saves this many: a larger number is damage.
-constexpr int kLargestNumber = 1'000'000;
+/// No child saves a million designs: such a counter is damage.
+bool plausibleCounter(int number) { return number >= SavedDesigns::kNewDesignTile && number < 1'000'000; }
 
 }  // namespace
 
@@ -48,7 +48,7 @@ void SavedDesigns::setUpOnFirstRun() {
 
 void SavedDesigns::load() const {
   state.*kind_.counter = storedCounter();
-  state.*kind_.anySaved = settings().get<bool>(kind_.anySavedKey);
+  state.*kind_.anySaved = settings().get<bool>(kind_.anySavedKey) || !wholeDesigns().empty();
 }
 
 bool SavedDesigns::save(const std::vector<Image>& parts) const {
@@ -56,7 +56,7 @@ bool SavedDesigns::save(const std::vector<Image>& parts) const {
   int number = storedCounter() + 1;
   while (taken.contains(number)) ++number;
 
-  // The pictures come first: the design counts only once the counter has reached its number.
+  // The pictures come first: the counter never names a design that is not there.
   const std::vector<std::string> paths = pathsOf(number);
   size_t written = 0;
   while (written < paths.size() && savePng(parts.at(written), paths[written], PngAlpha::Straight)) ++written;
@@ -71,12 +71,10 @@ bool SavedDesigns::save(const std::vector<Image>& parts) const {
 }
 
 std::vector<int> SavedDesigns::list() const {
+  const std::vector<int> numbers = wholeDesigns();
   const int counter = storedCounter();
-  std::vector<int> numbers;
-  for (const int number : numbersInUse()) {
-    if (number <= counter && isWhole(number)) numbers.push_back(number);
-  }
-  if (const int missing = counter - kNewDesignTile - static_cast<int>(numbers.size()); missing > 0) {
+  const auto counted = std::ranges::upper_bound(numbers, counter) - numbers.begin();
+  if (const auto missing = counter - kNewDesignTile - counted; missing > 0) {
     logError("{} of the designs up to {} lack a picture and are left out", missing, picturePath(counter));
   }
   return numbers;
@@ -92,7 +90,7 @@ std::string SavedDesigns::picturePath(int number, Part part) const {
 
 int SavedDesigns::storedCounter() const {
   const int stored = settings().get<int>(kind_.counterKey);
-  return stored >= kNewDesignTile && stored < kLargestNumber ? stored : newestNumberInUse();
+  return plausibleCounter(stored) ? stored : newestNumberInUse();
 }
 
 std::set<int> SavedDesigns::numbersInUse() const {
@@ -102,15 +100,26 @@ std::set<int> SavedDesigns::numbersInUse() const {
       if (!name.starts_with(prefix) || !name.ends_with(".png")) continue;
       int number = 0;
       std::from_chars(name.data() + prefix.size(), name.data() + name.size(), number);
-      if (number > kNewDesignTile && number <= kLargestNumber) numbers.insert(number);
+      if (number > kNewDesignTile) numbers.insert(number);
     }
   }
   return numbers;
 }
 
 int SavedDesigns::newestNumberInUse() const {
-  const std::set<int> numbers = numbersInUse();
-  return numbers.empty() ? kNewDesignTile : *numbers.rbegin();
+  int newest = kNewDesignTile;
+  for (const int number : numbersInUse()) {
+    if (plausibleCounter(number)) newest = number;
+  }
+  return newest;
+}
+
+std::vector<int> SavedDesigns::wholeDesigns() const {
+  std::vector<int> numbers;
+  for (const int number : numbersInUse()) {
+    if (isWhole(number)) numbers.push_back(number);
+  }
+  return numbers;
 }
 
 bool SavedDesigns::isWhole(int number) const {

@@ -30,7 +30,8 @@ class SavedDesigns {
   /// design is there whole or not at all. A failure is logged and stores nothing.
   [[nodiscard]] bool save(const std::vector<Image>& parts) const;
 
-  /// The numbers of the saved designs whose pictures are all there, oldest first. Gaps are logged.
+  /// The numbers of the designs whose pictures are all there, whatever the counter says, oldest first.
+  /// Gaps below the counter are logged.
   std::vector<int> list() const;
 
   std::string pictureName(int number, Part part = Part::Thumb) const;
@@ -52,6 +53,7 @@ class SavedDesigns {
   /// The numbers that have at least one picture.
   std::set<int> numbersInUse() const;
   int newestNumberInUse() const;
+  std::vector<int> wholeDesigns() const;
   bool isWhole(int number) const;
   std::vector<std::string> pathsOf(int number) const;
 
