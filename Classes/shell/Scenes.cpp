@@ -7,6 +7,7 @@
 #include "shell/LevelScreen.h"
 #include "shell/MainScreen.h"
 #include "shell/SplashActivity.h"
+#include "spa/Spa_View.h"
 
 namespace glimmer {
 
@@ -19,7 +20,7 @@ std::unique_ptr<Scene> sceneFor(Destination destination) {
     case Destination::NecklaceDesign:
       return createScene<PendleView>();
     case Destination::Spa:
-      break;
+      return createScene<Spa_View>();
     case Destination::ShoeDesign:
       return createScene<Phase5>();
     case Destination::Studio:

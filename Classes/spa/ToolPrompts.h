@@ -1,0 +1,20 @@
+#pragma once
+
+#include <set>
+
+#include "common/VoiceSlot.h"
+#include "spa/Progress.h"
+#include "spa/Tool.h"
+
+namespace glimmer {
+
+/// What the girl says about a tool: always when it is first picked up, later only now and then.
+class ToolPrompts {
+ public:
+  void pickedUp(Tool tool, const Progress& progress, VoiceSlot& voice);
+
+ private:
+  std::set<Tool> introduced_;
+};
+
+}  // namespace glimmer

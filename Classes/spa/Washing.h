@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+
+#include "spa/Treatment.h"
+
+namespace glimmer {
+
+/// The first two showers, which wash a brush's mask off and leave her face wet.
+class Washing : public Treatment {
+ public:
+  Washing(Salon& sharedSalon, ToolHand& toolHand);
+
+  void pickUp(Tool tool, Vec2 finger) override;
+  void drag(Tool tool, Vec2 finger) override;
+  void putDown(Tool tool) override;
+
+ private:
+  /// The water works on every frame, whether or not the finger moves.
+  void update();
+  void finish();
+  void wetHerFace();
+
+  std::map<Tool, Rect> showerTargets;
+  Tool shower_ = Tool::None;
+};
+
+}  // namespace glimmer
