@@ -17,7 +17,7 @@ Texture::Texture(const Image& image)
     : size_(image.size()), painted_(withMargin(image.paintedArea())), stored_(painted_), opaque_(image.opaque()) {
   if (stored_.empty()) return;
   allocate();
-  upload(image);
+  upload(image, stored_.origin);
 }
 
 Texture::Texture(PixelSize size) : size_(size), stored_{{0, 0}, size} { allocate(); }
@@ -30,12 +30,20 @@ void Texture::allocate() {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, extent.x, extent.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 }
 
-void Texture::upload(const Image& image) {
-  const PixelSize corner = stored_.origin;
+void Texture::store(const Image& part, PixelSize corner) {
+  const bool resized = Vec2(part.size()) != stored_.size;
+  painted_ = stored_ = {corner, part.size()};
+  hasSmallerCopies_ = false;
+  if (stored_.empty()) return;
+  if (resized) allocate();
+  upload(part, {0, 0});
+}
+
+void Texture::upload(const Image& image, PixelSize from) {
   const PixelSize extent = stored_.size;
   bind();
   glPixelStorei(GL_UNPACK_ROW_LENGTH, image.width());
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, extent.x, extent.y, GL_RGBA, GL_UNSIGNED_BYTE, &image.at(corner.x, corner.y));
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, extent.x, extent.y, GL_RGBA, GL_UNSIGNED_BYTE, &image.at(from.x, from.y));
 }
 
 void Texture::repainted(const Rect& painted) {

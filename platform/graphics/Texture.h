@@ -24,17 +24,23 @@ class Texture {
   /// Where a point of the picture lies in the stored pixels, from 0 to 1.
   Vec2 coordinatesOf(Vec2 point) const { return (point - stored_.origin) / stored_.size; }
 
-  /// Replaces all stored pixels with those of an image of the picture's size.
-  void upload(const Image& image);
-
   /// To be called when the pixels have changed: all outside `painted` is transparent.
   void repainted(const Rect& painted);
 
   /// Makes this the texture that is drawn with. A much reduced picture needs smaller copies of itself to be smooth.
   void bind(bool muchReduced = false) const;
 
+ protected:
+  /// A transparent picture of which nothing is stored yet.
+  Texture(PixelSize size, std::nullptr_t) : size_(size) {}
+
+  /// From now on the picture is `part`, with its top left at `corner`, and transparent all round it.
+  void store(const Image& part, PixelSize corner);
+
  private:
   void allocate();
+  /// Replaces all stored pixels with those of `image` from column and row `from` on.
+  void upload(const Image& image, PixelSize from);
   Rect withMargin(const Rect& area) const;
 
   GlObject object_{GlObject::Kind::Texture};

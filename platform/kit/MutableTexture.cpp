@@ -1,17 +1,12 @@
 #include "platform/kit/MutableTexture.h"
 
-#include <utility>
-
 namespace glimmer {
 
-MutableTexture::MutableTexture(Image pixels)
-    : Texture(pixels.size()), pixels_(std::move(pixels)), painted_(pixels_.paintedArea()) {
+MutableTexture::MutableTexture(const Image& pixels) : MutableTexture(pixels.size()) {
+  for (int y = 0; y < pixels.height(); ++y) {
+    for (int x = 0; x < pixels.width(); ++x) pixels_.set({x, y}, pixels.at(x, y));
+  }
   apply();
-}
-
-void MutableTexture::apply() {
-  upload(pixels_);
-  repainted(painted_);
 }
 
 }  // namespace glimmer
