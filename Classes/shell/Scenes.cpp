@@ -8,6 +8,7 @@
 #include "shell/MainScreen.h"
 #include "shell/SplashActivity.h"
 #include "spa/Spa_View.h"
+#include "studio/Makeup_View.h"
 
 namespace glimmer {
 
@@ -24,7 +25,7 @@ std::unique_ptr<Scene> sceneFor(Destination destination) {
     case Destination::ShoeDesign:
       return createScene<Phase5>();
     case Destination::Studio:
-      break;
+      return createScene<Makeup_View>();
     case Destination::Photo:
       return createScene<Phase6>();
     case Destination::DressUp:

@@ -1,0 +1,58 @@
+#include "studio/BottomBar.h"
+
+#include "common/Buttons.h"
+
+namespace glimmer {
+
+namespace {
+
+struct ToolButton {
+  const char* picture;
+  Vec2 position;
+  /// In the button's own space.
+  Vec2 shadow;
+  float shadowScale = 1;
+};
+
+constexpr PerTool<ToolButton> kButtons{{{
+    {"Makeup_Panel_Comb.png", {224, 35}, {111, 35}, 1.2f},
+    {"Makeup_Panel_eyebox.png", {523, 35}, {125, 35}, 1.5f},
+    {"Makeup_Panel_lipstick.png", {227, 45}, {65, 10}},
+    {"Makeup_Panel_eyeshadowbox_1.png", {530, 30}, {85, 25}},
+    {"Makeup_Panel_EyeLash_1.png", {220, 44}, {90, 10}, 1.3f},
+    {"Makeup_Panel_blushbox_1.png", {536, 30}, {80, 20}},
+}}};
+
+constexpr Vec2 kButtonScale{1, BtnScaleY};
+constexpr Vec2 kBottomCentre{0.5f, 0};
+constexpr int kBehindButton = -1;
+
+}  // namespace
+
+BottomBar::BottomBar(InputLock lockInput, std::function<void(Tool)> toolSwitched)
+    : PagedPanel({.pageSize = 2, .itemScale = kButtonScale, .outOfView = {0, -500}, .pageTurnLock = 0.5f},
+                 std::move(lockInput)),
+      toolSwitched_(std::move(toolSwitched)) {
+  createSprite(*this, "Spa_Bottom_panel.png", {kDesignCentre.x, 0}).setAnchor(kBottomCentre);
+  for (const Tool tool : kTools) addToolButton(tool);
+  addArrows({"Makeup_pre.png", {109, 100}, {1, 0.5f}}, {"Makeup_next.png", {659, 100}, {0, 0.5f}});
+  button(Active_Tool).setOpacity(kGreyedOut);
+}
+
+void BottomBar::addToolButton(Tool tool) {
+  const ToolButton& row = kButtons[tool];
+  MenuItem& item = addItem(row.picture, row.position, [this, tool] { Action_BottomPanel(tool); });
+  item.setAnchor(kBottomCentre);
+  createSprite(item, "Makeup_shadow.png", row.shadow, kBehindButton).setScale(row.shadowScale);
+}
+
+void BottomBar::Action_BottomPanel(Tool tool) {
+  if (tool == Active_Tool) return;
+  button(Active_Tool).setOpacity(kOpaque);
+  Active_Tool = tool;
+  button(tool).setOpacity(kGreyedOut);
+  bounce(button(tool), kButtonScale);
+  toolSwitched_(tool);
+}
+
+}  // namespace glimmer

@@ -1,0 +1,312 @@
+#include "studio/Makeup_View.h"
+
+#include <algorithm>
+
+#include "common/HueSlider.h"
+#include "common/Sounds.h"
+#include "platform/bridge/demoClass.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/graphics/TextureCache.h"
+#include "platform/kit/Kit.h"
+#include "platform/scene/Actions.h"
+
+namespace glimmer {
+
+namespace {
+
+constexpr int kCharacterZ = 1;
+constexpr int kPanelZ = 15;
+constexpr int kToolZ = 20;
+constexpr int kCornerButtonZ = 50;
+constexpr int kSliderZ = 90;
+
+constexpr float BtnScaleX = 1.25f;
+constexpr int kDimmed = 200;
+
+constexpr Vec2 kHairBurst{375, 813 - 2 * I5_Width};
+constexpr Vec2 kLensBurst{386, 548 - 2 * I5_Width};
+
+constexpr float kBackKeyDelay = 1;
+constexpr float kPanelArrivalDelay = 0.5f;
+constexpr float kColourChoiceLock = 1.5f;
+constexpr float kBurstDelay = 0.1f;
+constexpr float kPickUpCheckDelay = 0.3f;
+constexpr float kCelebrationDelay = 0.5f;
+constexpr float kResetCoolDown = 1;
+constexpr float kLeaveDelay = 1;
+
+constexpr int kNone = SidePanel::kNone;
+
+void Sparkle_Random() {
+  constexpr std::array kSparkles{"Sparkle 1.mp3", "Sparkle 2.mp3", "Sparkle 3.mp3", "Sparkle 4.mp3"};
+  audio().play(chance().pick(kSparkles));
+}
+
+ActionPtr cornerPress() {
+  constexpr Vec2 kFullSize{BtnScaleX, 1};
+  return sequence(scaleTo(0.2f, kFullSize * 0.9f), scaleTo(0.2f, kFullSize));
+}
+
+}  // namespace
+
+Makeup_View::Makeup_View() {
+  textures().clear();
+  demoClass::ZELPromotion_HideMoreButton();
+  announce("Glimmerlane : MakeUp_View");
+
+  createSprite(*this, "Makup_BG_ipad.png", kDesignCentre);
+  Create_Character();
+  Create_Bottom_Panel();
+  Create_Hair_Panel();
+  Create_EyeBall_Panel();
+  Create_Lipstick_Panel();
+  Create_Blush_Panel();
+  Create_EyeLash_Panel();
+  Create_EyeShadow_Panel();
+  Create_Move_Objects();
+  Hue_Slider = &createHueSlider(*this, {100, 502}, kSliderZ, [this](float hue) { valueChanged(hue); });
+  Reset_Button = &createCornerButton("Common_Reset_Button.png", {59 + I5_Width, 844}, &Makeup_View::Reset_Action);
+  Home_Button = &createCornerButton("menu.png", {59 + I5_Width, 959}, &Makeup_View::Level_Action);
+  Next_Button = &createCornerButton("Common_Setting_next.png", {704 - I5_Width, 960}, &Makeup_View::Nextt_Action);
+  Particle_Layer = &ParticleSetup::create(*this);
+  Loading_Layer = &LoadingOverlay::Create_Loading(*this);
+  voice_ = &addChild(std::make_unique<StudioVoice>());
+
+  panels_[Tool::Hair]->setPosition({0, 0});
+  showHueSlider(true);
+  scheduleOnce(&Makeup_View::EnabledKeyBack, kBackKeyDelay);
+}
+
+void Makeup_View::Create_Character() {
+  Char_Layer = &addChild(std::make_unique<StudioGirl>(), kCharacterZ);
+  Makeover = &Char_Layer->makeover();
+}
+
+void Makeup_View::Create_Bottom_Panel() {
+  Bar_Layer = &addChild(std::make_unique<BottomBar>(inputLock(), [this](Tool tool) { switchTo(tool); }), kPanelZ);
+}
+
+void Makeup_View::createPanel(Tool tool, void (Makeup_View::*itemTapped)(int)) {
+  panels_[tool] = &addChild(std::make_unique<SidePanel>(tool, inputLock(), std::bind_front(itemTapped, this)), kPanelZ);
+}
+
+void Makeup_View::Create_Move_Objects() {
+  handTools_ = &addChild(std::make_unique<HandTools>(), kToolZ);
+  paintSupply_ = &addChild(std::make_unique<PaintSupply>(*Makeover), kToolZ);
+}
+
+MenuItem& Makeup_View::createCornerButton(const std::string& picture, Vec2 position, void (Makeup_View::*action)()) {
+  MenuItem& button =
+      createMenu(*this, kCornerButtonZ).addItem(picture, position, [this, action](MenuItem&) { (this->*action)(); });
+  button.setScale({BtnScaleX, 0.9f});
+  return button;
+}
+
+PagedPanel::InputLock Makeup_View::inputLock() {
+  return [this](float seconds) { Touch_Method(seconds); };
+}
+
+void Makeup_View::switchTo(Tool tool) {
+  Tap_Sound();
+  Hide_AllSidePanel();
+  handTools_->Hide_AllMove_Objects();
+  Reset_AllSidePanel();
+  voice_->S_Tool_Pick_Sound(tool);
+  S_Panel_Out();
+  scheduleOnce(&Makeup_View::S_Panel_In, kPanelArrivalDelay);
+
+  panels_[tool]->slideIn();
+  showHueSlider(tool == Tool::Hair);
+  paintSupply_->stopPainting();
+  if (paintTool(tool)) prepareToPaint(tool);
+}
+
+void Makeup_View::prepareToPaint(Tool tool) {
+  Makeover->setBrushSize(paintTool(tool)->brushSize);
+  const int item = panels_[tool]->chosen();
+  if (item != kNone && handTools_->recall(tool)) paintSupply_->load(tool, item);
+}
+
+void Makeup_View::showHueSlider(bool shown) {
+  Hue_Slider->setVisible(shown);
+  Hue_Slider->setScale(shown ? 1 : 0);
+  if (shown) Hue_Slider->setValue(state.HairFlagcolor);
+}
+
+void Makeup_View::valueChanged(float hue) {
+  logDiagnostic("Slide Method Value St =====  {:f}", hue);
+  if (Bar_Layer->activeTool() != Tool::Hair) return;
+  Char_Layer->setHairHue(hue);
+  state.HairFlagcolor = hue;
+}
+
+void Makeup_View::S_Panel_Out() { audio().play("Tool Entry & Exit 1.mp3"); }
+
+bool Makeup_View::choose(Tool tool, int item) {
+  if (item == panels_[tool]->chosen()) return false;
+  panels_[tool]->choose(item);
+  Tap_Sound();
+  if (item == kNone) {
+    handTools_->Hide_AllMove_Objects();
+  } else {
+    Sparkle_Random();
+    voice_->Appriciation();
+  }
+  return true;
+}
+
+void Makeup_View::Action_HairPanel(int item) {
+  if (item == kNone) Hue_Slider->setValue(0);
+  if (!choose(Tool::Hair, item)) return;
+  Hue_Slider->setValue(0);
+  state.HairFlagcolor = 0;
+  Char_Layer->wearHair(item);
+  item == kNone ? Char_Layer->setHairHue(SpriteWithHue::kStartingHue) : finishStep(Tool::Hair, kHairBurst);
+}
+
+void Makeup_View::Action_EyeBallPanel(int item) {
+  if (!choose(Tool::EyeLens, item)) return;
+  Char_Layer->wearLens(item);
+  if (item != kNone) finishStep(Tool::EyeLens, kLensBurst);
+}
+
+void Makeup_View::finishStep(Tool tool, Vec2 burstPoint) {
+  Tool_Used[tool] = true;
+  CheckViewDone();
+  Particle_Layer->ResetParticle(ParticleSetup::Burst::Small, burstPoint, kBurstDelay);
+}
+
+void Makeup_View::choosePaint(Tool tool, int item) {
+  if (!choose(tool, item)) return;
+  keptChoice(tool) = item;
+  if (item == kNone) {
+    (Makeover->*paintTool(tool)->clear)();
+    paintSupply_->stopPainting();
+    return;
+  }
+  Touch_Method(kColourChoiceLock);
+  paintSupply_->load(tool, item);
+  handTools_->showColour(tool, item);
+  handTools_->recall(tool);
+}
+
+void Makeup_View::Hide_AllSidePanel() {
+  for (SidePanel* panel : panels_) panel->slideOut();
+}
+
+void Makeup_View::Reset_AllSidePanel() {
+  for (SidePanel* panel : panels_) panel->backToFirstPage();
+}
+
+void Makeup_View::AllPanel_Out() {
+  audio().play("Panel Exit.mp3");
+  Bar_Layer->slideOut();
+  Hide_AllSidePanel();
+}
+
+void Makeup_View::AllPanel_In() {
+  audio().play("Panel Entry.mp3");
+  Bar_Layer->slideIn();
+  panels_[Bar_Layer->activeTool()]->slideIn();
+}
+
+void Makeup_View::showCornerButtons(bool shown) {
+  for (MenuItem* button : {Home_Button, Next_Button, Reset_Button}) button->setVisible(shown);
+}
+
+void Makeup_View::onTouchesBegan(const Touch&) {
+  const std::optional<Tool> tool = handTools_->pickUp(touchPoint);
+  if (!tool) return;
+  Hide_Settings();
+  Tap_Sound();
+  AllPanel_Out();
+  Tool_Used[*tool] = true;
+  paintSupply_->startPainting(*tool);
+  scheduleOnce(&Makeup_View::CheckViewDone, kPickUpCheckDelay);
+}
+
+void Makeup_View::onTouchesMoved(const Touch&) {
+  handTools_->holding() ? handTools_->follow(touchPoint) : Char_Layer->Eye_Rotate(touchPoint);
+}
+
+void Makeup_View::onTouchesEnded(const Touch& touch) {
+  SceneLayer::onTouchesEnded(touch);
+  letGo();
+}
+
+void Makeup_View::onTouchLost(const Touch&) { letGo(); }
+
+void Makeup_View::letGo() {
+  Char_Layer->StopEyeRotation();
+  if (!handTools_->holding()) return;
+  handTools_->release();
+  AllPanel_In();
+  paintSupply_->stopPainting();
+  Show_Settings();
+}
+
+void Makeup_View::onKeyReleased(Key key) {
+  if (key != Key::Back) return;
+  audio().stopAllEffects();
+  navigateTo(Destination::Hub);
+}
+
+void Makeup_View::CheckViewDone() {
+  if (completed_ || !std::ranges::all_of(Tool_Used, std::identity())) return;
+  completed_ = true;
+  scheduleOnce(&Makeup_View::Compete_particle, kCelebrationDelay);
+}
+
+void Makeup_View::Compete_particle() {
+  Next_Button->stopActions();
+  Next_Button->run(forever(sequence(scaleTo(0.3f, {1.1f, 0.9f}), scaleTo(0.3f, {1, 0.8f}))));
+  audio().stopAllEffects();
+  audio().play("oh wow i am looking beautiful thank you so much.mp3");
+  Particle_Layer->ResetParticle(ParticleSetup::Burst::Completion, kDesignCentre, 0);
+}
+
+void Makeup_View::Reset_Action() {
+  if (!Reset_Button->idle()) return;
+  TapSound();
+  Reset_Button->run(sequence(cornerPress(), delay(kResetCoolDown)));
+
+  for (SidePanel* panel : panels_) panel->reset();
+  Hue_Slider->setValue(0);
+  state.HairFlagcolor = 0;
+  Char_Layer->wearHair(kNone);
+  Char_Layer->wearLens(kNone);
+  for (const Tool tool : kPaintTools) {
+    (Makeover->*paintTool(tool)->clear)();
+    keptChoice(tool) = kNone;
+  }
+  Makeover->Clear_EyeBrow();
+  paintSupply_->stopPainting();
+  handTools_->Hide_AllMove_Objects();
+}
+
+void Makeup_View::Level_Action() { beginLeaving(*Home_Button, &Makeup_View::Navigate_To_Level); }
+
+void Makeup_View::Nextt_Action() {
+  Reset_Button->setOpacity(kDimmed);
+  beginLeaving(*Next_Button, &Makeup_View::Navigate_To_Dressup);
+}
+
+void Makeup_View::beginLeaving(Node& button, void (Makeup_View::*navigate)()) {
+  state.EyeBallFlag = panels_[Tool::EyeLens]->chosen();
+  state.HairFlag = panels_[Tool::Hair]->chosen();
+  state.isMakeupMaintain = true;
+  Touch_Disable();
+  audio().stopAllEffects();
+  TapSound();
+  button.run(cornerPress());
+  Loading_Layer->Show_Loading();
+  scheduleOnce(navigate, kLeaveDelay);
+}
+
+void Makeup_View::exportAndOpen(Destination destination) {
+  Makeover->Take_ScreenShot();
+  navigateTo(destination);
+}
+
+}  // namespace glimmer

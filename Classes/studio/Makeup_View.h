@@ -1,0 +1,99 @@
+#pragma once
+
+#include "common/LoadingOverlay.h"
+#include "common/Navigation.h"
+#include "common/ParticleSetup.h"
+#include "common/SceneLayer.h"
+#include "platform/scene/Slider.h"
+#include "studio/BottomBar.h"
+#include "studio/HandTools.h"
+#include "studio/PaintSupply.h"
+#include "studio/SidePanel.h"
+#include "studio/StudioGirl.h"
+#include "studio/StudioVoice.h"
+
+namespace glimmer {
+
+/// The makeup studio: hair and lenses are chosen, and lipstick, eye shadow, lashes and blush are painted on.
+class Makeup_View : public SceneLayer {
+ public:
+  Makeup_View();
+
+ private:
+  void Create_Character();
+  void Create_Bottom_Panel();
+  void Create_Hair_Panel() { createPanel(Tool::Hair, &Makeup_View::Action_HairPanel); }
+  void Create_EyeBall_Panel() { createPanel(Tool::EyeLens, &Makeup_View::Action_EyeBallPanel); }
+  void Create_Lipstick_Panel() { createPanel(Tool::Lipstick, &Makeup_View::Action_LipstickPanel); }
+  void Create_Blush_Panel() { createPanel(Tool::Blush, &Makeup_View::Action_BlushPanel); }
+  void Create_EyeLash_Panel() { createPanel(Tool::EyeLash, &Makeup_View::Action_EyeLashPanel); }
+  void Create_EyeShadow_Panel() { createPanel(Tool::EyeShadow, &Makeup_View::Action_EyeShadowPanel); }
+  void createPanel(Tool tool, void (Makeup_View::*itemTapped)(int));
+  void Create_Move_Objects();
+  MenuItem& createCornerButton(const std::string& picture, Vec2 position, void (Makeup_View::*action)());
+  PagedPanel::InputLock inputLock();
+
+  void switchTo(Tool tool);
+  void prepareToPaint(Tool tool);
+  void showHueSlider(bool shown);
+  void valueChanged(float hue);
+  void S_Panel_Out();
+  void S_Panel_In() { S_Panel_Out(); }
+
+  void Action_HairPanel(int item);
+  void Action_EyeBallPanel(int item);
+  void Action_LipstickPanel(int item) { choosePaint(Tool::Lipstick, item); }
+  void Action_BlushPanel(int item) { choosePaint(Tool::Blush, item); }
+  void Action_EyeLashPanel(int item) { choosePaint(Tool::EyeLash, item); }
+  void Action_EyeShadowPanel(int item) { choosePaint(Tool::EyeShadow, item); }
+  /// What all panels do with a tap. Returns false, having done nothing, if the item is chosen already.
+  bool choose(Tool tool, int item);
+  void choosePaint(Tool tool, int item);
+  void finishStep(Tool tool, Vec2 burstPoint);
+
+  void Hide_AllSidePanel();
+  void Reset_AllSidePanel();
+  void AllPanel_Out();
+  void AllPanel_In();
+  void Hide_Settings() { showCornerButtons(false); }
+  void Show_Settings() { showCornerButtons(true); }
+  void showCornerButtons(bool shown);
+
+  void onTouchesBegan(const Touch& touch) override;
+  void onTouchesMoved(const Touch& touch) override;
+  void onTouchesEnded(const Touch& touch) override;
+  void onTouchLost(const Touch& touch) override;
+  void onKeyReleased(Key key) override;
+  void letGo();
+
+  void CheckViewDone();
+  void Compete_particle();
+
+  void Reset_Action();
+  void Level_Action();
+  void Nextt_Action();
+  void beginLeaving(Node& button, void (Makeup_View::*navigate)());
+  void Navigate_To_Level() { exportAndOpen(Destination::Hub); }
+  void Navigate_To_Dressup() { exportAndOpen(Destination::DressUp); }
+  void exportAndOpen(Destination destination);
+
+  StudioGirl* Char_Layer = nullptr;
+  DrawMakeover* Makeover = nullptr;
+  BottomBar* Bar_Layer = nullptr;
+  PerTool<SidePanel*> panels_;
+  HandTools* handTools_ = nullptr;
+  PaintSupply* paintSupply_ = nullptr;
+  StudioVoice* voice_ = nullptr;
+  Slider* Hue_Slider = nullptr;
+  MenuItem* Reset_Button = nullptr;
+  MenuItem* Home_Button = nullptr;
+  MenuItem* Next_Button = nullptr;
+  ParticleSetup* Particle_Layer = nullptr;
+  LoadingOverlay* Loading_Layer = nullptr;
+
+  /// The steps done in this visit. Nothing takes one back, not even a reset.
+  PerTool<bool> Tool_Used;
+  bool completed_ = false;
+};
+
+}  // namespace glimmer
