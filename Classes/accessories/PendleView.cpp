@@ -1,13 +1,12 @@
 #include "accessories/PendleView.h"
 
-#include "common/Buttons.h"
+#include "accessories/DesignExits.h"
 #include "common/Navigation.h"
 #include "common/SavedDesigns.h"
 #include "common/Sounds.h"
 #include "common/TallLayout.h"
 #include "platform/bridge/demoClass.h"
 #include "platform/core/Random.h"
-#include "platform/graphics/TextureCache.h"
 #include "platform/kit/Kit.h"
 #include "platform/kit/SoundAction.h"
 #include "platform/scene/Actions.h"
@@ -46,9 +45,6 @@ constexpr float kBackKeyDelay = 2;
 constexpr float kTapLock = 0.5f;
 constexpr float kMissedDropLock = 1;
 
-/// The done button's beat.
-ActionPtr beatTo(float scale) { return sequence(scaleTo(0.5f, scale), scaleTo(0.3f, 1)); }
-
 }  // namespace
 
 PendleView::PendleView() : SceneLayer(LockScope::OwnTouches) {
@@ -56,7 +52,7 @@ PendleView::PendleView() : SceneLayer(LockScope::OwnTouches) {
   demoClass::ZELPromotion_HideMoreButton();
   SavedDesigns::necklaces.load();
 
-  backgroundSprite = &createTallBackground(*this, "view4Background.png");
+  createTallBackground(*this, "view4Background.png");
   particleLayer = &ParticleSetup::create(*this);
   Create_PlayArea();
   necklace_.emplace(*this);
@@ -102,13 +98,11 @@ void PendleView::touchPopup() {
 }
 
 void PendleView::touchButtons() {
-  if (doneButton->hit(touchPoint) && ready(*backgroundSprite)) {
-    pressDone();
-  } else if (homeButton->hit(touchPoint) && ready(*homeButton)) {
-    audio().stopAllEffects();
-    TapSound();
-    pressButton(*homeButton);
-    navigateTo(Destination::Hub);
+  if (doneButton->hit(touchPoint)) {
+    acknowledgeDone(*doneButton);
+    Take_Photo();
+  } else if (homeButton->hit(touchPoint)) {
+    leaveWithoutSaving(*homeButton);
   } else if (const auto arrow = strip_->arrowAt(touchPoint); arrow && idle()) {
     Touch_Method(kTapLock);
     strip_->turnPage(*arrow);
@@ -150,7 +144,7 @@ void PendleView::WhitchThumbselected(int selectedThumb) {
   if (!isChain) return;
   chainNumber = selectedThumb;
   doneButton->stopActions();
-  doneButton->run(forever(beatTo(1.1f)));
+  doneButton->run(forever(sequence(scaleTo(0.5f, 1.1f), scaleTo(0.3f, 1))));
 }
 
 void PendleView::popupthumbselected(int touchedGem) {
@@ -216,21 +210,10 @@ void PendleView::cancelDrag() {
   drag_.reset();
 }
 
-void PendleView::pressDone() {
-  audio().stopAllEffects();
-  TapSound();
-  doneButton->run(beatTo(0.9f));
+void PendleView::Take_Photo() {
   // An item that another finger has pulled away is saved in its place.
   cancelDrag();
-  Take_Photo();
-}
-
-/// After a failure the player stays, with the design intact, and can try again.
-void PendleView::Take_Photo() {
-  textures().clear();
-  if (!SavedDesigns::necklaces.save({necklace_->picture()})) return;
-  backgroundSprite->setOpacity(kBusy);
-  navigateTo(Destination::Hub, Transition::None);
+  saveAndLeave(SavedDesigns::necklaces, {necklace_->picture()});
 }
 
 void PendleView::onKeyReleased(Key key) {

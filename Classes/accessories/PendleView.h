@@ -49,10 +49,8 @@ class PendleView : public SceneLayer {
   void dropStone(int stone);
   void cancelDrag();
 
-  void pressDone();
   void Take_Photo();
 
-  Sprite* backgroundSprite = nullptr;
   Sprite* doneButton = nullptr;
   Sprite* homeButton = nullptr;
   ParticleSetup* particleLayer = nullptr;

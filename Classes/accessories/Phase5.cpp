@@ -1,13 +1,12 @@
 #include "accessories/Phase5.h"
 
-#include "common/Buttons.h"
+#include "accessories/DesignExits.h"
 #include "common/HueSlider.h"
 #include "common/Navigation.h"
 #include "common/SavedDesigns.h"
 #include "common/Sounds.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/graphics/TextureCache.h"
 #include "platform/kit/Kit.h"
 #include "platform/scene/Actions.h"
 
@@ -96,9 +95,10 @@ void Phase5::Start_Vocal() { audio().play("its time to design the shoes.mp3"); }
 
 void Phase5::onTouchesBegan(const Touch& touch) {
   if (doneButton->hit(touchPoint)) {
-    pressDone();
+    acknowledgeDone(*doneButton);
+    Take_Photo();
   } else if (homeButton->hit(touchPoint)) {
-    goHome();
+    leaveWithoutSaving(*homeButton);
   } else {
     panels->press(touch.location);
   }
@@ -161,24 +161,6 @@ void Phase5::celebrate(Piece piece) {
 
 void Phase5::randum_Appreciation() { voice.say(chance().pick(kOutfitPraiseLines)); }
 
-void Phase5::pressDone() {
-  audio().stopAllEffects();
-  TapSound();
-  doneButton->run(sequence(scaleTo(0.5f, 0.9f), scaleTo(0.3f, 1)));
-  Take_Photo();
-}
-
-/// After a failure the player stays, with the design as it is, and can try again.
-void Phase5::Take_Photo() {
-  textures().clear();
-  if (SavedDesigns::shoes.save(preview->designPictures())) navigateTo(Destination::Hub, Transition::None);
-}
-
-void Phase5::goHome() {
-  audio().stopAllEffects();
-  TapSound();
-  pressButton(*homeButton);
-  navigateTo(Destination::Hub);
-}
+void Phase5::Take_Photo() { saveAndLeave(SavedDesigns::shoes, preview->designPictures()); }
 
 }  // namespace glimmer

@@ -29,9 +29,7 @@ class Phase5 : public SceneLayer {
   void celebrate(ShoePreview::Piece piece);
   void randum_Appreciation();
 
-  void pressDone();
   void Take_Photo();
-  void goHome();
 
   ShoePreview* preview = nullptr;
   CategoryPanels* panels = nullptr;

@@ -3,6 +3,7 @@
 from art.kit.catalogue import asset, backdrop
 from art.kit.curves import polygon, taper
 from art.kit.jewels import DIAMOND, gem, metal, pearl, set_gem, wire
+from art.kit.loading import quick_to_load
 from art.kit.motifs import leaf, rose, sparkle
 from art.kit.palette import CREAM, GOLD, LEAF, LEMON, LILAC, MINT, PEACH, PINK, ROSE, SHADOW, SKY, WHITE, mix
 from art.kit.svg import blurred, both_sides, glow, group, inside, line, linear, path, place, rect
@@ -130,6 +131,7 @@ def _counter():
 
 
 @asset("view4Background.png")
+@quick_to_load
 def boutique():
     twinkles = (place(sparkle(GOLD, size), x, y) for x, y, size in (
         (250, 270, 15), (286, 214, 9), (530, 250, 17), (556, 318, 9), (216, 330, 8), (210, 790, 11), (572, 812, 13)))

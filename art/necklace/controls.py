@@ -1,6 +1,7 @@
 """The tool panel, the thumbnail strip, and the dress-up's tile that opens this scene."""
 
 from art.kit.catalogue import asset, centred
+from art.kit.loading import quick_to_load
 from art.kit.palette import LILAC, MINT, PEACH, PINK, SKY
 from art.kit.svg import place, radial, rect
 from art.kit.widgets import embossed, panel, round_button, tile
@@ -39,6 +40,7 @@ _TOOLS = {
 
 
 @asset("view4Mainpanel.png")
+@quick_to_load
 def tool_panel():
     """It runs off the left of the screen."""
     return centred(place(panel(176, 500, PINK, 44), -10, -4), 156, 510)
@@ -51,6 +53,7 @@ def tool_button(number):
 
 
 @asset("view4Downpanel.png")
+@quick_to_load
 def strip():
     """It runs off both sides and the bottom of the screen."""
     return centred(place(panel(880, 240, PINK), 0, 26), 772, 190)

@@ -4,6 +4,7 @@ from art.girl.shape import layer_point
 from art.kit.catalogue import asset, centred
 from art.kit.curves import polar
 from art.kit.jewels import pearl, set_gem, wire
+from art.kit.loading import quick_to_load
 from art.kit.motifs import sparkle
 from art.kit.palette import GOLD, LILAC, MINT, PINK, SHADOW, WHITE
 from art.kit.svg import blurred, both_sides, group, inside, line, linear, mirrored, path, place, radial, rect, rounded
@@ -27,6 +28,7 @@ _TICK = "M-22 0L-14-8L-6 0L14-18L22-10L-6 16Z"
 
 
 @asset("popupBackgroun.png")
+@quick_to_load
 def case():
     outline = rounded(106, 728, 544, 146, 34)
     tray = path(outline, linear(VELVET.dark, VELVET.mid)) + gold_edge(outline, 3)
@@ -34,6 +36,7 @@ def case():
 
 
 @asset("popup_panel.png")
+@quick_to_load
 def velvet():
     rays = rayed(path("M0 0L-36-340H36Z", WHITE, opacity=0.07), 15)
     twinkles = (place(sparkle(GOLD, size), x, y) for x, y, size in ((-40, -110, 15), (52, -76, 10), (18, -140, 8),
@@ -50,6 +53,7 @@ def chain_close_up(number):
 
 
 @asset("popup_frame.png")
+@quick_to_load
 def frame():
     beads = (place(pearl(5), x * _RX, y * _RY) for x, y in (polar(1, turn) for turn in range(0, 360, 5)))
     scroll = wire("M10 0C30-34 66-30 62-8C59 4 44 0 48-10M60 2C84-10 108 6 100 18", 6) + place(pearl(7), 34, -26)

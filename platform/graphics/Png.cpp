@@ -50,7 +50,8 @@ int markPremultiplied(spng_ctx* codec, spng_text& text, std::string& value) {
 
 /// Returns 0 or the codec's error, as does `encode`.
 int decode(const std::string& bytes, Image& image) {
-  const Codec codec(spng_ctx_new(0));
+  // Every chunk has a checksum of its own.
+  const Codec codec(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32));
   spng_set_image_limits(codec.get(), kLargestSide, kLargestSide);
   spng_set_png_buffer(codec.get(), bytes.data(), bytes.size());
   spng_ihdr header{};
