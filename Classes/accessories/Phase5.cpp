@@ -1,6 +1,7 @@
 #include "accessories/Phase5.h"
 
 #include "accessories/DesignExits.h"
+#include "common/Buttons.h"
 #include "common/HueSlider.h"
 #include "common/Navigation.h"
 #include "common/SavedDesigns.h"

@@ -29,24 +29,24 @@ constexpr int kBehindButton = -1;
 
 }  // namespace
 
-BottomBar::BottomBar(InputLock lockInput, std::function<void(Tool)> toolSwitched)
+BottomBar::BottomBar(InputLock lockInput, std::function<void(StudioTool)> toolSwitched)
     : PagedPanel({.pageSize = 2, .itemScale = kButtonScale, .outOfView = {0, -500}, .pageTurnLock = 0.5f},
                  std::move(lockInput)),
       toolSwitched_(std::move(toolSwitched)) {
   createSprite(*this, "Spa_Bottom_panel.png", {kDesignCentre.x, 0}).setAnchor(kBottomCentre);
-  for (const Tool tool : kTools) addToolButton(tool);
+  for (const StudioTool tool : kTools) addToolButton(tool);
   addArrows({"Makeup_pre.png", {109, 100}, {1, 0.5f}}, {"Makeup_next.png", {659, 100}, {0, 0.5f}});
   button(Active_Tool).setOpacity(kGreyedOut);
 }
 
-void BottomBar::addToolButton(Tool tool) {
+void BottomBar::addToolButton(StudioTool tool) {
   const ToolButton& row = kButtons[tool];
   MenuItem& item = addItem(row.picture, row.position, [this, tool] { Action_BottomPanel(tool); });
   item.setAnchor(kBottomCentre);
   createSprite(item, "Makeup_shadow.png", row.shadow, kBehindButton).setScale(row.shadowScale);
 }
 
-void BottomBar::Action_BottomPanel(Tool tool) {
+void BottomBar::Action_BottomPanel(StudioTool tool) {
   if (tool == Active_Tool) return;
   button(Active_Tool).setOpacity(kOpaque);
   Active_Tool = tool;

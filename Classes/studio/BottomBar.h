@@ -1,7 +1,7 @@
 #pragma once
 
 #include "studio/PagedPanel.h"
-#include "studio/Tool.h"
+#include "studio/StudioTool.h"
 
 namespace glimmer {
 
@@ -9,17 +9,17 @@ namespace glimmer {
 class BottomBar : public PagedPanel {
  public:
   /// `toolSwitched` hears of a tap on any tool but the active one.
-  BottomBar(InputLock lockInput, std::function<void(Tool)> toolSwitched);
+  BottomBar(InputLock lockInput, std::function<void(StudioTool)> toolSwitched);
 
-  Tool activeTool() const { return Active_Tool; }
+  StudioTool activeTool() const { return Active_Tool; }
 
  private:
-  void addToolButton(Tool tool);
-  void Action_BottomPanel(Tool tool);
-  MenuItem& button(Tool tool) { return *Items[static_cast<size_t>(tool)]; }
+  void addToolButton(StudioTool tool);
+  void Action_BottomPanel(StudioTool tool);
+  MenuItem& button(StudioTool tool) { return *Items[static_cast<size_t>(tool)]; }
 
-  std::function<void(Tool)> toolSwitched_;
-  Tool Active_Tool = Tool::Hair;
+  std::function<void(StudioTool)> toolSwitched_;
+  StudioTool Active_Tool = StudioTool::Hair;
 };
 
 }  // namespace glimmer

@@ -28,17 +28,17 @@ bool canBeCaught(const Sprite& tool) { return tool.actionCount() == 1; }
 }  // namespace
 
 HandTools::HandTools() {
-  for (const Tool tool : kPaintTools) {
+  for (const StudioTool tool : kPaintTools) {
     Move_Object[tool] = &createSprite(*this, paintTool(tool)->startingToolPicture(), kParkedPos);
     Move_Object[tool]->setAnchor(paintTool(tool)->anchor);
   }
 }
 
-void HandTools::showColour(Tool tool, int item) {
+void HandTools::showColour(StudioTool tool, int item) {
   Move_Object.at(tool)->setPicture(paintTool(tool)->toolPicture(item));
 }
 
-bool HandTools::recall(Tool tool) {
+bool HandTools::recall(StudioTool tool) {
   Sprite& sprite = *Move_Object.at(tool);
   if (sprite.position().x >= 0) return false;
   sendToRest(sprite, eased(backIn, moveTo(kSlideSeconds, Move_Rest_Pos)));
@@ -52,7 +52,7 @@ void HandTools::Hide_AllMove_Objects() {
   }
 }
 
-std::optional<Tool> HandTools::pickUp(Vec2 point) {
+std::optional<StudioTool> HandTools::pickUp(Vec2 point) {
   if (holding()) return std::nullopt;
   for (const auto& [tool, sprite] : Move_Object) {
     if (!sprite->hit(point) || !canBeCaught(*sprite)) continue;

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/scene/Layer.h"
-#include "studio/Tool.h"
+#include "studio/StudioTool.h"
 
 namespace glimmer {
 
@@ -14,21 +14,21 @@ class HandTools : public Layer {
  public:
   HandTools();
 
-  void showColour(Tool tool, int item);
+  void showColour(StudioTool tool, int item);
 
   /// Calls a tool in to wait beside the face. Returns false, and leaves it alone, if it is still in view.
-  bool recall(Tool tool);
+  bool recall(StudioTool tool);
   void Hide_AllMove_Objects();
 
   /// Takes the tool that waits or slides out under the point, if there is one and the hand is free.
-  std::optional<Tool> pickUp(Vec2 point);
+  std::optional<StudioTool> pickUp(Vec2 point);
   bool holding() const { return held_ != nullptr; }
   // Both need a tool to be held.
   void follow(Vec2 finger);
   void release();
 
  private:
-  std::map<Tool, Sprite*> Move_Object;
+  std::map<StudioTool, Sprite*> Move_Object;
   Sprite* held_ = nullptr;
 };
 

@@ -73,7 +73,7 @@ Makeup_View::Makeup_View() {
   Loading_Layer = &LoadingOverlay::Create_Loading(*this);
   voice_ = &addChild(std::make_unique<StudioVoice>());
 
-  panels_[Tool::Hair]->setPosition({0, 0});
+  panels_[StudioTool::Hair]->setPosition({0, 0});
   showHueSlider(true);
   scheduleOnce(&Makeup_View::EnabledKeyBack, kBackKeyDelay);
 }
@@ -84,10 +84,10 @@ void Makeup_View::Create_Character() {
 }
 
 void Makeup_View::Create_Bottom_Panel() {
-  Bar_Layer = &addChild(std::make_unique<BottomBar>(inputLock(), [this](Tool tool) { switchTo(tool); }), kPanelZ);
+  Bar_Layer = &addChild(std::make_unique<BottomBar>(inputLock(), [this](StudioTool tool) { switchTo(tool); }), kPanelZ);
 }
 
-void Makeup_View::createPanel(Tool tool, void (Makeup_View::*itemTapped)(int)) {
+void Makeup_View::createPanel(StudioTool tool, void (Makeup_View::*itemTapped)(int)) {
   panels_[tool] = &addChild(std::make_unique<SidePanel>(tool, inputLock(), std::bind_front(itemTapped, this)), kPanelZ);
 }
 
@@ -107,7 +107,7 @@ PagedPanel::InputLock Makeup_View::inputLock() {
   return [this](float seconds) { Touch_Method(seconds); };
 }
 
-void Makeup_View::switchTo(Tool tool) {
+void Makeup_View::switchTo(StudioTool tool) {
   Tap_Sound();
   Hide_AllSidePanel();
   handTools_->Hide_AllMove_Objects();
@@ -117,12 +117,12 @@ void Makeup_View::switchTo(Tool tool) {
   scheduleOnce(&Makeup_View::S_Panel_In, kPanelArrivalDelay);
 
   panels_[tool]->slideIn();
-  showHueSlider(tool == Tool::Hair);
+  showHueSlider(tool == StudioTool::Hair);
   paintSupply_->stopPainting();
   if (paintTool(tool)) prepareToPaint(tool);
 }
 
-void Makeup_View::prepareToPaint(Tool tool) {
+void Makeup_View::prepareToPaint(StudioTool tool) {
   Makeover->setBrushSize(paintTool(tool)->brushSize);
   const int item = panels_[tool]->chosen();
   if (item != kNone && handTools_->recall(tool)) paintSupply_->load(tool, item);
@@ -136,14 +136,14 @@ void Makeup_View::showHueSlider(bool shown) {
 
 void Makeup_View::valueChanged(float hue) {
   logDiagnostic("Slide Method Value St =====  {:f}", hue);
-  if (Bar_Layer->activeTool() != Tool::Hair) return;
+  if (Bar_Layer->activeTool() != StudioTool::Hair) return;
   Char_Layer->setHairHue(hue);
   state.HairFlagcolor = hue;
 }
 
 void Makeup_View::S_Panel_Out() { audio().play("Tool Entry & Exit 1.mp3"); }
 
-bool Makeup_View::choose(Tool tool, int item) {
+bool Makeup_View::choose(StudioTool tool, int item) {
   if (item == panels_[tool]->chosen()) return false;
   panels_[tool]->choose(item);
   Tap_Sound();
@@ -158,26 +158,26 @@ bool Makeup_View::choose(Tool tool, int item) {
 
 void Makeup_View::Action_HairPanel(int item) {
   if (item == kNone) Hue_Slider->setValue(0);
-  if (!choose(Tool::Hair, item)) return;
+  if (!choose(StudioTool::Hair, item)) return;
   Hue_Slider->setValue(0);
   state.HairFlagcolor = 0;
   Char_Layer->wearHair(item);
-  item == kNone ? Char_Layer->setHairHue(SpriteWithHue::kStartingHue) : finishStep(Tool::Hair, kHairBurst);
+  item == kNone ? Char_Layer->setHairHue(SpriteWithHue::kStartingHue) : finishStep(StudioTool::Hair, kHairBurst);
 }
 
 void Makeup_View::Action_EyeBallPanel(int item) {
-  if (!choose(Tool::EyeLens, item)) return;
+  if (!choose(StudioTool::EyeLens, item)) return;
   Char_Layer->wearLens(item);
-  if (item != kNone) finishStep(Tool::EyeLens, kLensBurst);
+  if (item != kNone) finishStep(StudioTool::EyeLens, kLensBurst);
 }
 
-void Makeup_View::finishStep(Tool tool, Vec2 burstPoint) {
+void Makeup_View::finishStep(StudioTool tool, Vec2 burstPoint) {
   Tool_Used[tool] = true;
   CheckViewDone();
   Particle_Layer->ResetParticle(ParticleSetup::Burst::Small, burstPoint, kBurstDelay);
 }
 
-void Makeup_View::choosePaint(Tool tool, int item) {
+void Makeup_View::choosePaint(StudioTool tool, int item) {
   if (!choose(tool, item)) return;
   keptChoice(tool) = item;
   if (item == kNone) {
@@ -216,7 +216,7 @@ void Makeup_View::showCornerButtons(bool shown) {
 }
 
 void Makeup_View::onTouchesBegan(const Touch&) {
-  const std::optional<Tool> tool = handTools_->pickUp(touchPoint);
+  const std::optional<StudioTool> tool = handTools_->pickUp(touchPoint);
   if (!tool) return;
   Hide_Settings();
   Tap_Sound();
@@ -276,7 +276,7 @@ void Makeup_View::Reset_Action() {
   state.HairFlagcolor = 0;
   Char_Layer->wearHair(kNone);
   Char_Layer->wearLens(kNone);
-  for (const Tool tool : kPaintTools) {
+  for (const StudioTool tool : kPaintTools) {
     (Makeover->*paintTool(tool)->clear)();
     keptChoice(tool) = kNone;
   }
@@ -293,8 +293,8 @@ void Makeup_View::Nextt_Action() {
 }
 
 void Makeup_View::beginLeaving(Node& button, void (Makeup_View::*navigate)()) {
-  state.EyeBallFlag = panels_[Tool::EyeLens]->chosen();
-  state.HairFlag = panels_[Tool::Hair]->chosen();
+  state.EyeBallFlag = panels_[StudioTool::EyeLens]->chosen();
+  state.HairFlag = panels_[StudioTool::Hair]->chosen();
   state.isMakeupMaintain = true;
   Touch_Disable();
   audio().stopAllEffects();

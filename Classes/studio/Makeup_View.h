@@ -22,19 +22,19 @@ class Makeup_View : public SceneLayer {
  private:
   void Create_Character();
   void Create_Bottom_Panel();
-  void Create_Hair_Panel() { createPanel(Tool::Hair, &Makeup_View::Action_HairPanel); }
-  void Create_EyeBall_Panel() { createPanel(Tool::EyeLens, &Makeup_View::Action_EyeBallPanel); }
-  void Create_Lipstick_Panel() { createPanel(Tool::Lipstick, &Makeup_View::Action_LipstickPanel); }
-  void Create_Blush_Panel() { createPanel(Tool::Blush, &Makeup_View::Action_BlushPanel); }
-  void Create_EyeLash_Panel() { createPanel(Tool::EyeLash, &Makeup_View::Action_EyeLashPanel); }
-  void Create_EyeShadow_Panel() { createPanel(Tool::EyeShadow, &Makeup_View::Action_EyeShadowPanel); }
-  void createPanel(Tool tool, void (Makeup_View::*itemTapped)(int));
+  void Create_Hair_Panel() { createPanel(StudioTool::Hair, &Makeup_View::Action_HairPanel); }
+  void Create_EyeBall_Panel() { createPanel(StudioTool::EyeLens, &Makeup_View::Action_EyeBallPanel); }
+  void Create_Lipstick_Panel() { createPanel(StudioTool::Lipstick, &Makeup_View::Action_LipstickPanel); }
+  void Create_Blush_Panel() { createPanel(StudioTool::Blush, &Makeup_View::Action_BlushPanel); }
+  void Create_EyeLash_Panel() { createPanel(StudioTool::EyeLash, &Makeup_View::Action_EyeLashPanel); }
+  void Create_EyeShadow_Panel() { createPanel(StudioTool::EyeShadow, &Makeup_View::Action_EyeShadowPanel); }
+  void createPanel(StudioTool tool, void (Makeup_View::*itemTapped)(int));
   void Create_Move_Objects();
   MenuItem& createCornerButton(const std::string& picture, Vec2 position, void (Makeup_View::*action)());
   PagedPanel::InputLock inputLock();
 
-  void switchTo(Tool tool);
-  void prepareToPaint(Tool tool);
+  void switchTo(StudioTool tool);
+  void prepareToPaint(StudioTool tool);
   void showHueSlider(bool shown);
   void valueChanged(float hue);
   void S_Panel_Out();
@@ -42,14 +42,14 @@ class Makeup_View : public SceneLayer {
 
   void Action_HairPanel(int item);
   void Action_EyeBallPanel(int item);
-  void Action_LipstickPanel(int item) { choosePaint(Tool::Lipstick, item); }
-  void Action_BlushPanel(int item) { choosePaint(Tool::Blush, item); }
-  void Action_EyeLashPanel(int item) { choosePaint(Tool::EyeLash, item); }
-  void Action_EyeShadowPanel(int item) { choosePaint(Tool::EyeShadow, item); }
+  void Action_LipstickPanel(int item) { choosePaint(StudioTool::Lipstick, item); }
+  void Action_BlushPanel(int item) { choosePaint(StudioTool::Blush, item); }
+  void Action_EyeLashPanel(int item) { choosePaint(StudioTool::EyeLash, item); }
+  void Action_EyeShadowPanel(int item) { choosePaint(StudioTool::EyeShadow, item); }
   /// What all panels do with a tap. Returns false, having done nothing, if the item is chosen already.
-  bool choose(Tool tool, int item);
-  void choosePaint(Tool tool, int item);
-  void finishStep(Tool tool, Vec2 burstPoint);
+  bool choose(StudioTool tool, int item);
+  void choosePaint(StudioTool tool, int item);
+  void finishStep(StudioTool tool, Vec2 burstPoint);
 
   void Hide_AllSidePanel();
   void Reset_AllSidePanel();

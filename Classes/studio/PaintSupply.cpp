@@ -2,13 +2,13 @@
 
 namespace glimmer {
 
-void PaintSupply::load(Tool tool, int item) {
+void PaintSupply::load(StudioTool tool, int item) {
   colours_[tool] = item;
   wanted_ = tool;
   askForWanted();
 }
 
-void PaintSupply::startPainting(Tool tool) {
+void PaintSupply::startPainting(StudioTool tool) {
   inHand_ = tool;
   load(tool, colours_[tool]);
 }

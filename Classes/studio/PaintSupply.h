@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "studio/Tool.h"
+#include "studio/StudioTool.h"
 
 namespace glimmer {
 
@@ -13,21 +13,21 @@ class PaintSupply : public Node {
   explicit PaintSupply(DrawMakeover& makeover) : Makeover(makeover) {}
 
   /// Makes the item the tool's colour, and the paint source as soon as the painting layer allows.
-  void load(Tool tool, int item);
+  void load(StudioTool tool, int item);
 
   /// Strokes paint with the tool's colour, from the moment that it is the paint source.
-  void startPainting(Tool tool);
+  void startPainting(StudioTool tool);
   void stopPainting();
 
  private:
   void askForWanted();
   void updatePaintMode();
-  bool isLoaded(Tool tool) const { return source_ == paintTool(tool)->paintPicture(colours_[tool]); }
+  bool isLoaded(StudioTool tool) const { return source_ == paintTool(tool)->paintPicture(colours_[tool]); }
 
   DrawMakeover& Makeover;
   PerTool<int> colours_;
-  Tool wanted_ = Tool::Lipstick;
-  std::optional<Tool> inHand_;
+  StudioTool wanted_ = StudioTool::Lipstick;
+  std::optional<StudioTool> inHand_;
   /// The picture that the painting layer last accepted.
   std::string source_;
 };

@@ -20,7 +20,7 @@ struct PanelRow {
   float downArrowX = 709;
 };
 
-const PanelRow& rowOf(Tool tool) {
+const PanelRow& rowOf(StudioTool tool) {
   static const std::vector<int> kOneToTen{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
   static const PerTool<PanelRow> kRows{{{
       {"Makeup_Hair_Thumb_{}.png", {1, 2, 3, 10, 5, 6, 7, 8, 9}, 1, 103, "Tag = {}", 708},
@@ -45,7 +45,7 @@ constexpr float kAtOnce = 0.01f;
 
 }  // namespace
 
-SidePanel::SidePanel(Tool tool, InputLock lockInput, const std::function<void(int)>& itemTapped)
+SidePanel::SidePanel(StudioTool tool, InputLock lockInput, const std::function<void(int)>& itemTapped)
     : PagedPanel({kPageSize, {1, 1}, kOutOfView, rowOf(tool).pageTurnLock}, std::move(lockInput)),
       Chosen(keptChoice(tool)) {
   const PanelRow& row = rowOf(tool);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "studio/PagedPanel.h"
-#include "studio/Tool.h"
+#include "studio/StudioTool.h"
 
 namespace glimmer {
 
@@ -13,7 +13,7 @@ class SidePanel : public PagedPanel {
   static constexpr int kNone = 0;
 
   /// A tap chooses nothing by itself: that is up to `itemTapped`.
-  SidePanel(Tool tool, InputLock lockInput, const std::function<void(int item)>& itemTapped);
+  SidePanel(StudioTool tool, InputLock lockInput, const std::function<void(int item)>& itemTapped);
 
   int chosen() const { return Chosen; }
   void choose(int item);

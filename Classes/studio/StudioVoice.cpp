@@ -27,7 +27,7 @@ StudioVoice::StudioVoice() { scheduleOnce(&StudioVoice::Start_Vocal, kOpeningDel
 
 void StudioVoice::Start_Vocal() { slot_.say("i need some good make up for the party can you help me.mp3"); }
 
-void StudioVoice::S_Tool_Pick_Sound(Tool tool) {
+void StudioVoice::S_Tool_Pick_Sound(StudioTool tool) {
   const bool first = !std::exchange(prompted_[tool], true);
   if (first || !busy_) sayAndBeBusy(kPrompts[tool]);
 }

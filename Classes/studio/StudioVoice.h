@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/VoiceSlot.h"
-#include "studio/Tool.h"
+#include "studio/StudioTool.h"
 
 namespace glimmer {
 
@@ -12,7 +12,7 @@ class StudioVoice : public Node {
   StudioVoice();
 
   /// A tool's first prompt of the visit is spoken even while she is busy.
-  void S_Tool_Pick_Sound(Tool tool);
+  void S_Tool_Pick_Sound(StudioTool tool);
   void Appriciation();
 
  private:

@@ -31,11 +31,11 @@ constexpr int kTilesPerPage = 3;
 
 }  // namespace
 
-Vec2 StudioPlayer::buttonOf(Tool tool) { return {static_cast<int>(tool) % 2 == 0 ? 224 : 530, 100}; }
+Vec2 StudioPlayer::buttonOf(StudioTool tool) { return {static_cast<int>(tool) % 2 == 0 ? 224 : 530, 100}; }
 
 Vec2 StudioPlayer::tileOf(int item) { return {710, 678 - 132 * (item % kTilesPerPage)}; }
 
-std::vector<Vec2> StudioPlayer::pathOver(Tool tool) {
+std::vector<Vec2> StudioPlayer::pathOver(StudioTool tool) {
   const auto& [area, tip] = kReaches[tool];
   std::vector<Vec2> path;
   float from = area.origin.x;
@@ -47,21 +47,21 @@ std::vector<Vec2> StudioPlayer::pathOver(Tool tool) {
   return path;
 }
 
-void StudioPlayer::turnBarTo(Tool tool) {
+void StudioPlayer::turnBarTo(StudioTool tool) {
   for (int turns = 0; !game_.shows(kButtonPictures[tool]); ++turns) {
     if (turns == kBarPages) throw std::runtime_error("the tool bar does not turn");
     const bool ahead = std::ranges::any_of(
-        kTools, [&](Tool earlier) { return earlier < tool && game_.shows(kButtonPictures[earlier]); });
+        kTools, [&](StudioTool earlier) { return earlier < tool && game_.shows(kButtonPictures[earlier]); });
     tapAndWait(Game::centreOf(game_.sprite(ahead ? "Makeup_next.png" : "Makeup_pre.png")));
   }
 }
 
-void StudioPlayer::pickTool(Tool tool) {
+void StudioPlayer::pickTool(StudioTool tool) {
   turnBarTo(tool);
   tapAndWait(buttonOf(tool));
 }
 
-void StudioPlayer::choose(Tool tool, int item) {
+void StudioPlayer::choose(StudioTool tool, int item) {
   pickTool(tool);
   const Sprite& up = game_.sprite("Makeup_up.png");
   while (up.opacity() == kOpaque) tapAndWait(Game::centreOf(up));
@@ -75,18 +75,18 @@ void StudioPlayer::slideHue(float fraction) {
              {transformed(track.toScreen(), track.size() * Vec2(fraction, 0.5f))});
 }
 
-void StudioPlayer::paint(Tool tool) {
+void StudioPlayer::paint(StudioTool tool) {
   game_.drag(kToolRest, pathOver(tool));
   game_.wait(0.6s);
 }
 
-void StudioPlayer::apply(Tool tool, int item) {
+void StudioPlayer::apply(StudioTool tool, int item) {
   choose(tool, item);
   if (paintTool(tool) && item != 0) paint(tool);
 }
 
 void StudioPlayer::doWholeMakeover(int item) {
-  for (const Tool tool : kTools) apply(tool, item);
+  for (const StudioTool tool : kTools) apply(tool, item);
 }
 
 void StudioPlayer::leaveBy(Vec2 button) {

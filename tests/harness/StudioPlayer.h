@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "harness/Game.h"
-#include "studio/Tool.h"
+#include "studio/StudioTool.h"
 
 namespace glimmer {
 
@@ -18,22 +18,22 @@ class StudioPlayer {
   explicit StudioPlayer(Game& game) : game_(game) {}
 
   /// Where the tool's button is while its page of the bar shows.
-  static Vec2 buttonOf(Tool tool);
+  static Vec2 buttonOf(StudioTool tool);
   /// Where the item's tile is while its page of the panel shows. Item 0 is the none tile.
   static Vec2 tileOf(int item);
   /// A finger's path that takes a paint tool's tip over all that it can colour.
-  static std::vector<Vec2> pathOver(Tool tool);
+  static std::vector<Vec2> pathOver(StudioTool tool);
 
-  void turnBarTo(Tool tool);
-  void pickTool(Tool tool);
+  void turnBarTo(StudioTool tool);
+  void pickTool(StudioTool tool);
   /// Picks the tool, pages to the item and taps it.
-  void choose(Tool tool, int item);
+  void choose(StudioTool tool, int item);
   /// From 0 at the top of the slider to 1 at its foot.
   void slideHue(float fraction);
   /// Drags the tool that waits beside the face over all that it can colour.
-  void paint(Tool tool);
+  void paint(StudioTool tool);
   /// Chooses the item and, for a paint tool, paints it on.
-  void apply(Tool tool, int item);
+  void apply(StudioTool tool, int item);
   /// All six steps, which earns the celebration.
   void doWholeMakeover(int item = 2);
 

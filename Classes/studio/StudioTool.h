@@ -9,17 +9,18 @@
 namespace glimmer {
 
 /// In the order of the tool bar.
-enum class Tool { Hair, EyeLens, Lipstick, EyeShadow, EyeLash, Blush };
+enum class StudioTool { Hair, EyeLens, Lipstick, EyeShadow, EyeLash, Blush };
 
-inline constexpr std::array kTools{Tool::Hair,      Tool::EyeLens, Tool::Lipstick,
-                                   Tool::EyeShadow, Tool::EyeLash, Tool::Blush};
-inline constexpr std::array kPaintTools{Tool::Lipstick, Tool::EyeShadow, Tool::EyeLash, Tool::Blush};
+inline constexpr std::array kTools{StudioTool::Hair,      StudioTool::EyeLens, StudioTool::Lipstick,
+                                   StudioTool::EyeShadow, StudioTool::EyeLash, StudioTool::Blush};
+inline constexpr std::array kPaintTools{StudioTool::Lipstick, StudioTool::EyeShadow, StudioTool::EyeLash,
+                                        StudioTool::Blush};
 
 /// One value for each tool.
 template <class T>
 struct PerTool {
-  constexpr T& operator[](Tool tool) { return values[static_cast<size_t>(tool)]; }
-  constexpr const T& operator[](Tool tool) const { return values[static_cast<size_t>(tool)]; }
+  constexpr T& operator[](StudioTool tool) { return values[static_cast<size_t>(tool)]; }
+  constexpr const T& operator[](StudioTool tool) const { return values[static_cast<size_t>(tool)]; }
   auto begin() const { return values.begin(); }
   auto end() const { return values.end(); }
 
@@ -46,9 +47,9 @@ struct PaintTool {
 };
 
 /// Null for the hair and the eye lens, which act through their panels alone.
-const PaintTool* paintTool(Tool tool);
+const PaintTool* paintTool(StudioTool tool);
 
 /// Where the tool's chosen item is kept between visits.
-int& keptChoice(Tool tool);
+int& keptChoice(StudioTool tool);
 
 }  // namespace glimmer

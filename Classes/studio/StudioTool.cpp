@@ -1,4 +1,4 @@
-#include "studio/Tool.h"
+#include "studio/StudioTool.h"
 
 #include <fmt/core.h>
 
@@ -53,8 +53,8 @@ std::string PaintTool::toolPicture(int item) const { return numbered(toolPattern
 
 std::string PaintTool::startingToolPicture() const { return numbered(toolPattern, 1); }
 
-const PaintTool* paintTool(Tool tool) { return kPaintToolOf[tool]; }
+const PaintTool* paintTool(StudioTool tool) { return kPaintToolOf[tool]; }
 
-int& keptChoice(Tool tool) { return state.*kKeptChoices[tool]; }
+int& keptChoice(StudioTool tool) { return state.*kKeptChoices[tool]; }
 
 }  // namespace glimmer
