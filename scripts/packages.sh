@@ -11,7 +11,7 @@ test_packages=(libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless x
 lint_packages=(git clang-format clang-tidy)
 art_packages=(
   python3 python3-pil python3-numpy librsvg2-bin
-  fonts-lobstertwo fonts-leckerli-one fonts-comfortaa fonts-noto-core fonts-wqy-microhei
+  fonts-leckerli-one fonts-comfortaa fonts-noto-core fonts-wqy-microhei
   festival festvox-us-slt-hts sox libsox-fmt-mp3 lame abcmidi fluidsynth fluid-soundfont-gm
 )
 

@@ -3,14 +3,10 @@
 from art.kit.curves import polar, polygon
 from art.kit.motifs import HEART
 from art.kit.palette import ROSE, WHITE
-from art.kit.svg import circle, ellipse, group, line, path, place, rounded
+from art.kit.svg import circle, disc, ellipse, group, line, path, place
 from art.kit.widgets import embossed
 
 ARROW = "M-20-10H-1V-19Q-1-26 5-21L25-3Q28 0 25 3L5 21Q-1 26-1 19V10H-20Q-24 10-24 6V-6Q-24-10-20-10Z"
-
-
-def _disc(x, y, radius):
-    return rounded(x - radius, y - radius, 2 * radius, 2 * radius, radius)
 
 
 def _piped(d, tones, width):
@@ -54,18 +50,18 @@ def camera(tones):
 
 def globe(tones):
     grid = "M0-24V24M-24 0H24M-19-14Q0-8 19-14M-19 14Q0 8 19 14"
-    return (embossed(_disc(0, 0, 24), tones) + ellipse(0, 0, 12.5, 24, "none", tones.dark, 2.4)
+    return (embossed(disc(0, 0, 24), tones) + ellipse(0, 0, 12.5, 24, "none", tones.dark, 2.4)
             + line(grid, tones.dark, 2.4))
 
 
 def share(tones):
     ends = ((-15, 0), (11, -15), (11, 15))
     return (_piped("M11-15L-15 0L11 15", tones, 4.5)
-            + group(embossed(_disc(x, y, 8.5), tones) for x, y in ends))
+            + group(embossed(disc(x, y, 8.5), tones) for x, y in ends))
 
 
 def note(tones):
-    heads = _disc(-14, 15, 8.5) + _disc(11, 10, 8.5)
+    heads = disc(-14, 15, 8.5) + disc(11, 10, 8.5)
     return embossed(polygon([(-11, -18), (19.5, -25), (19.5, 10), (14, 10), (14, -14), (-5.5, -9), (-5.5, 15),
                              (-11, 15)]) + heads, tones)
 

@@ -5,8 +5,9 @@ from art.kit.curves import polar, polygon
 from art.kit.lettering import sign_text
 from art.kit.motifs import butterfly, heart, pearl_dot, star
 from art.kit.palette import CREAM, GOLD, LILAC, MINT, PINK, SKY, WHITE
+from art.kit.patterns import ringed
 from art.kit.scenery import cloud, twinkles
-from art.kit.svg import circle, glow, group, linear, outside, path, place, radial, rect, rounded
+from art.kit.svg import circle, disc, glow, group, linear, outside, path, place, radial, rect
 
 FADE_SIZE = 256
 FADE_HOLE = 56
@@ -52,6 +53,6 @@ def round_fade():
     field = rect(-half, -half, FADE_SIZE, FADE_SIZE,
                  radial((0.5, PINK.pale), (0.9, "#ffa6d0"), centre=(0, 0), radius=half, absolute=True))
     rim = radial((0.78, GOLD.dark), (0.83, GOLD.pale), (0.92, GOLD.mid), (1, GOLD.dark))
-    beads = (place(pearl_dot(CREAM, 5.6), *polar(FADE_HOLE + 8, turn)) for turn in range(0, 360, 12))
-    hole = rounded(-FADE_HOLE, -FADE_HOLE, 2 * FADE_HOLE, 2 * FADE_HOLE, FADE_HOLE)
+    beads = ringed(pearl_dot(CREAM, 5.6), 30, FADE_HOLE + 8)
+    hole = disc(0, 0, FADE_HOLE)
     return centred(outside([hole], field, circle(0, 0, FADE_HOLE + 16, rim), beads), FADE_SIZE, FADE_SIZE)

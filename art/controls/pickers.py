@@ -6,7 +6,7 @@ import math
 from art.kit.catalogue import Picture, around, asset, centred
 from art.kit.motifs import flower
 from art.kit.palette import LILAC, PINK, ROSE, WHITE
-from art.kit.svg import line, linear, path, place, rect, rounded, shadowed
+from art.kit.svg import disc, line, linear, path, place, rect, rounded, shadowed
 from art.kit.widgets import gold_edge, panel, round_button, tile
 
 # The slider's range in radians.
@@ -21,7 +21,7 @@ def side_panel():
 
 @asset("Common_NON.png")
 def none_tile():
-    sign = rounded(-29, -29, 58, 58, 29) + "M-20-20L20 20"
+    sign = disc(0, 0, 29) + "M-20-20L20 20"
     paint = linear(ROSE.light, ROSE.mid, ROSE.dark)
     symbol = (line(sign, ROSE.line, 13) + line(sign, paint, 9.5)
               + line("M-29-9A30 30 0 0 1-4-30", WHITE, 2.6, opacity=0.85))

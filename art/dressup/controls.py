@@ -11,9 +11,9 @@ from art.girl.shape import AXIS
 from art.kit import widgets
 from art.kit.catalogue import Picture, asset, centred
 from art.kit.jewels import set_gem
-from art.kit.motifs import bow, sparkle, star
+from art.kit.motifs import bow, sparkle, sparkles, star
 from art.kit.palette import GOLD, LEMON, LILAC, MINT, PINK, ROSE, SKY, WHITE
-from art.kit.svg import circle, ellipse, group, inside, line, place, radial, rect, rounded, shadowed
+from art.kit.svg import circle, close_up, disc, ellipse, inside, line, place, radial, rect, shadowed
 
 PANEL_SCALE = 0.9
 PHOTO_SCALE = 0.85
@@ -22,7 +22,7 @@ RADIUS = 54
 
 def _portrait(drawing, scale, y):
     """A drawing in bust space, cropped to the button's face."""
-    return inside(rounded(-40, -40, 80, 80, 40), place(place(drawing, -AXIS, -y), scale=scale))
+    return inside(disc(0, 0, 40), close_up(drawing, AXIS, y, scale))
 
 
 def _dress_icon():
@@ -36,7 +36,7 @@ def _hair_icon():
 
 
 def _muffler_icon():
-    return place(place(striped_scarf(), 0, -272), scale=(0.56, 0.35))
+    return close_up(striped_scarf(), 0, 272, (0.56, 0.35))
 
 
 def _necklace_icon():
@@ -60,7 +60,7 @@ def _camera_icon():
 
 
 def _wand_icon():
-    twinkles = group(place(sparkle(GOLD, r), x, y) for x, y, r in ((-18, -14, 11), (20, 17, 10), (-2, 24, 6)))
+    twinkles = sparkles((-18, -14, 11), (20, 17, 10), (-2, 24, 6))
     return (line("M-20 22L4-4", LILAC.line, 7) + line("M-20 22L4-4", WHITE, 4.5)
             + place(star(LEMON, 20), 8, -9, turn=15) + twinkles)
 

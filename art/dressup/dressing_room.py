@@ -2,14 +2,15 @@
 
 from art.dressup.cloth import Skirt
 from art.dressup.modelling import panel, solid, strokes
-from art.dressup.scenery import arch, garland, tiled_floor
-from art.dressup.trims import beads, fringe, posy
+from art.dressup.trims import beads, fringe
 from art.kit.catalogue import asset, backdrop
+from art.kit.decor import garland, tiled_floor
 from art.kit.jewels import DIAMOND, gem, set_gem, wire
-from art.kit.motifs import bow, heart, sparkle
+from art.kit.motifs import bow, heart, leafy_rose, sparkles
 from art.kit.palette import CREAM, GOLD, LEMON, LILAC, MINT, PEACH, PINK, SHADOW, SKY, WHITE, mix
-from art.kit.svg import (blurred, both_sides, ellipse, faded, glow, group, inside, line, linear, path, place,
-                         radial, rect, shadowed)
+from art.kit.scenery import arch
+from art.kit.svg import (blurred, both_sides, ellipse, faded, glow, group, inside, line, linear, path, place, radial,
+                         rect, shadowed)
 from art.kit.widgets import gold_edge
 
 CENTRE = 311
@@ -25,13 +26,13 @@ def _wall():
 
 
 def _mirror():
-    glass = arch(0, 190, 178, FLOOR_Y - 14)
+    glass = arch(0, FLOOR_Y - 14, 356, 696)
     silvering = radial(MINT.pale, MINT.light, mix(MINT.mid, SKY.mid, 0.3), radius=0.72)
     streaks = group(path(f"M{x} 900l{w} 0l330-720h{-w}Z", WHITE, opacity=0.28)
                     for x, w in ((-330, 60), (-245, 18), (-90, 40)))
     crest = (both_sides(wire("M10 180C40 140 84 150 82 174C80 190 60 186 64 174M84 196C110 178 138 200 128 218", 5))
              + place(set_gem("heart", PINK, 44), 0, 172))
-    return (shadowed(path(arch(0, 170, 198, FLOOR_Y), CREAM.light, CREAM.line, 1.4), SHADOW, 8)
+    return (shadowed(path(arch(0, FLOOR_Y, 396, 730), CREAM.light, CREAM.line, 1.4), SHADOW, 8)
             + path(glass, silvering)
             + inside(glass, streaks) + gold_edge(glass, 8) + crest)
 
@@ -46,7 +47,7 @@ def _curtain():
              + place(blurred(strokes(upper + lower, 8, PINK.pale, 0.7), 2), -10))
     cloth = PINK._replace(mid=mix(PINK.light, PINK.mid, 0.6), dark=PINK.mid, line=PINK.dark)
     return (shadowed(panel(outline, cloth, folds), SHADOW, 6) + wire("M218 584Q238 604 254 586", 6)
-            + place(fringe([(-2, 0), (2, 0)], GOLD, 16), 238, 598, 2.6) + place(posy(CREAM, 15), 238, 594))
+            + place(fringe([(-2, 0), (2, 0)], GOLD, 16), 238, 598, 2.6) + place(leafy_rose(CREAM, 15), 238, 594))
 
 
 def _pelmet():
@@ -84,7 +85,7 @@ def _sun_hat(tones):
     return (wire("M0 0V-40M-14 0H14", 4) + ellipse(0, -46, 46, 12, linear(tones.pale, tones.light), tones.dark, 1.2)
             + panel("M-23-48C-26-84 26-84 23-48Q0-40-23-48Z", tones, line("M-24-52Q0-44 24-52", PINK.mid, 8),
                     fill=tones.light)
-            + place(posy(PINK, 9), 14, -52))
+            + place(leafy_rose(PINK, 9), 14, -52))
 
 
 def _handbag(tones):
@@ -95,10 +96,10 @@ def _handbag(tones):
 
 
 def _closet(x, half, contents, shelves):
-    niche = arch(x, 190, half - 14, 780)
+    niche = arch(x, 780, 2 * half - 28, 590)
     boards = group(rect(x - half, y, 2 * half, 10, linear(WHITE, CREAM.dark), CREAM.line, 1) for y in shelves)
     drawer = rect(x - half + 14, 804, 2 * half - 28, 72, CREAM.light, GOLD.mid, 2.5, 10) + place(heart(GOLD, 9), x, 840)
-    return (shadowed(path(arch(x, 174, half, FLOOR_Y + 6), linear(WHITE, CREAM.mid), CREAM.line, 1.4), SHADOW, 6)
+    return (shadowed(path(arch(x, FLOOR_Y + 6, 2 * half, 732), linear(WHITE, CREAM.mid), CREAM.line, 1.4), SHADOW, 6)
             + path(niche, linear(LILAC.light, LILAC.pale, PINK.light))
             + inside(niche, blurred(line(niche, LILAC.mid, 22, opacity=0.6), 8), boards, contents) + gold_edge(niche, 4)
             + drawer)
@@ -135,8 +136,7 @@ def _presents():
 @asset("DS_Backgrounds_ipad.png")
 def dressing_room():
     floor = tiled_floor(FLOOR_Y, CENTRE, CREAM.light, mix(PINK.light, CREAM.mid, 0.35))
-    twinkles = group(place(sparkle(GOLD, r), x, y) for x, y, r in (
-        (190, 330, 12), (440, 380, 15), (172, 520, 8), (462, 620, 9), (410, 270, 7), (166, 760, 11)))
+    twinkles = sparkles((190, 330, 12), (440, 380, 15), (172, 520, 8), (462, 620, 9), (410, 270, 7), (166, 760, 11))
     stage = _mirror() + both_sides(garland([(170, 290), (120, 214), (70, 190)], 13))
     return backdrop(_wall() + floor + _closets() + place(stage + both_sides(_curtain()) + _pelmet() + _dais(), CENTRE)
                     + twinkles + _presents())

@@ -4,10 +4,10 @@ from art.dressup.cloth import Skirt, spread
 from art.dressup.fabrics import AZURE, BLUSH, BUTTER, CANDY, CHERRY, CORAL, FERN, HONEY, LAGOON, ORCHID, SNOW
 from art.dressup.modelling import panel, strokes, whole
 from art.dressup.tailoring import Dress, bodice, cuffs, long_sleeves, neckline, on_shoulders, puff, sash
-from art.dressup.trims import beads, frill, lace, lifted, petal, posy, repeated, streamer
+from art.dressup.trims import beads, frill, lace, lifted, petal, repeated, streamer
 from art.kit.curves import smooth
 from art.kit.jewels import pearl, set_gem
-from art.kit.motifs import bow, butterfly, flower, heart, leaf, sparkle
+from art.kit.motifs import bow, butterfly, flower, heart, leaf, leafy_rose, sparkle, sparkles
 from art.kit.palette import WHITE
 from art.kit.svg import both_sides, circle, faded, group, inside, line, linear, path, place, radial
 
@@ -19,7 +19,7 @@ def _fairy_wings():
     veins = line("M30 294C80 250 130 200 160 168M70 260C110 250 150 240 152 218C152 206 138 208 140 218"
                  "M50 296C90 292 124 282 134 268M34 318C80 340 120 390 136 436M70 340C110 346 140 372 136 392", WHITE,
                  1.8)
-    dust = group(place(sparkle(ORCHID, r), x, y) for x, y, r in ((164, 186, 10), (112, 200, 6), (140, 410, 8)))
+    dust = sparkles((164, 186, 10), (112, 200, 6), (140, 410, 8), tones=ORCHID)
     return both_sides(group(path(wing, fill, ORCHID.dark, 1.4) for wing in wings) + veins + dust)
 
 
@@ -37,8 +37,7 @@ def petal_dress():
     garland = repeated(flower(BLUSH, 8), whole([(0, 351), (18, 349), (31, 344)]), 12) + place(flower(CANDY, 14), 0, 351)
     cap = group(place(petal(tones, length, 24), -2, -18, turn=turn)
                 for tones, length, turn in ((BLUSH, 52, -26), (BLUSH, 52, 8), (CANDY, 58, -8)))
-    dew = group(place(sparkle(BUTTER, r), x, y)
-                for x, y, r in ((-70, 560, 9), (42, 540, 7), (96, 610, 8), (-20, 630, 7)))
+    dew = sparkles((-70, 560, 9), (42, 540, 7), (96, 610, 8), (-20, 630, 7), tones=BUTTER)
     return Dress(lining + skirt + dew + bodice(FERN, "scoop", leaves) + garland
                  + repeated(flower(BLUSH, 4.5), neckline("scoop"), 8), on_shoulders(cap), _fairy_wings(), hem=680)
 
@@ -121,7 +120,7 @@ def party_ruffles():
                + beads([(0, 256), (0, 326)], 2.6, gap=6.5))
     ribbon = (streamer([(-22, 348), (-44, 392), (-52, 446)], LAGOON, 17)
               + streamer([(-20, 348), (-22, 390), (-12, 432)], LAGOON, 16)
-              + place(bow(LAGOON, 31), -20, 351, turn=-10) + place(posy(BLUSH, 8), -21, 346))
+              + place(bow(LAGOON, 31), -20, 351, turn=-10) + place(leafy_rose(BLUSH, 8), -21, 346))
     return Dress(skirt + bodice(CANDY, "scoop", placket) + frill(neckline("scoop"), BLUSH, 9) + sash(LAGOON, 16)
                  + lifted(ribbon, CANDY),
                  on_shoulders(puff(CANDY, frill([(-13, -3), (0, 0), (14, -3)], BLUSH, 10), 0.9)))

@@ -6,11 +6,12 @@ from art.dressup.fabrics import (AZURE, BERRY, BLUSH, BUTTER, CANDY, CHERRY, HON
                                  VIOLET)
 from art.dressup.modelling import panel, sheen, strokes, symmetric, whole
 from art.dressup.tailoring import Dress, bodice, cuffs, long_sleeves, neckline, on_shoulders, puff, sash
-from art.dressup.trims import beads, frill, fur, lace, lifted, posy, repeated, streamer
+from art.dressup.trims import beads, frill, fur, lace, lifted, repeated, streamer
 from art.kit.curves import smooth
 from art.kit.jewels import pearl, set_gem, wire
-from art.kit.motifs import flower, sparkle, star
+from art.kit.motifs import flower, leafy_rose, sparkle, sparkles, star
 from art.kit.palette import GOLD, WHITE
+from art.kit.patterns import rayed
 from art.kit.svg import both_sides, circle, glow, group, inside, line, linear, mirrored, path, place
 
 
@@ -34,7 +35,7 @@ def ball_gown():
     skirt = group(lifted(tier.ruffle(13, BUTTER) + tier.drawn(HONEY), HONEY, 5) for tier in tiers)
     glitter = over.strewn([sparkle(BUTTER, 6), circle(0, 0, 1.6, WHITE)], 36)
     swags = group(_swag(over, a, b, 0.93, 0.24, BUTTER) for a, b in zip(catches, catches[1:]))
-    roses = group(over.laid(posy(CANDY, 14), u, 0.94) for u in catches)
+    roses = group(over.laid(leafy_rose(CANDY, 14), u, 0.94) for u in catches)
     stomacher = (path("M-20 226L0 362L20 226Z", linear(BUTTER.pale, BUTTER.mid), HONEY.dark, 1)
                  + group(line(f"M{-w} {y}L{w - 2} {y + 14}M{w} {y}L{2 - w} {y + 14}", HONEY.dark, 1.3)
                          for y, w in ((254, 15), (272, 13), (290, 10), (308, 7.5))))
@@ -62,8 +63,7 @@ def mermaid_gown():
     tail = group(lifted(cloth.drawn(tones, over=line(smooth(cloth.row(0.99)), tones.pale, 5)), tones, 4)
                  for cloth, tones in flounces)
     shimmer = sheen([(-16, 360), (-24, 450), (-12, 620)], 30, LAGOON.pale, 0.6)
-    twinkles = group(place(sparkle(LAGOON, r), x, y)
-                     for x, y, r in ((-26, 430, 10), (20, 500, 7), (-12, 560, 8), (-84, 730, 8), (70, 742, 9)))
+    twinkles = sparkles((-26, 430, 10), (20, 500, 7), (-12, 560, 8), (-84, 730, 8), (70, 742, 9), tones=LAGOON)
     ruching = both_sides(strokes([[(2, 338), (20 + n * 4, 290 + n * 8), (14 + n * 12, 236 + n * 12)] for n in range(4)],
                                  2, LAGOON.pale, 0.6))
     fin = Skirt((9, -17), (27, 26), 1.5, 4, 3, (-3, 8))
@@ -117,7 +117,7 @@ def blossom_wrap():
 
 def _snowflake(radius):
     arm = line("M0 0V-10M-3-8L0-5.5L3-8", WHITE, 1.2)
-    return place(group(place(arm, turn=turn) for turn in range(0, 360, 60)), scale=radius / 10)
+    return place(rayed(arm, 6), scale=radius / 10)
 
 
 def winter_velvet():

@@ -67,7 +67,7 @@ def puff(tones, cuff, size=1):
     return place(cuff, 0, 36 * size) + place(ball, scale=size)
 
 
-def long_sleeves(tones, ease, *details):
+def long_sleeves(tones, ease):
     """Sleeves to the wrist; `ease` is the room that they leave at each joint."""
     sleeves = []
     for arm in (OPEN_ARM, BENT_ARM):
@@ -77,7 +77,7 @@ def long_sleeves(tones, ease, *details):
         creases = [[lerp(one[a], other[a], 0.1), arm[b][:2], lerp(one[b], other[b], 0.8)]
                    for a, b in ((2, 3), (4, 3), (4, 5))]
         sleeves.append(panel(outline, tones, sheen([(x - 3, y) for x, y, _ in arm], 9, tones.light),
-                             strokes(creases, 1.6, tones.dark, 0.8), *details, depth=4))
+                             strokes(creases, 1.6, tones.dark, 0.8), depth=4))
     return group(sleeves)
 
 

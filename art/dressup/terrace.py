@@ -3,12 +3,12 @@
 import random
 
 from art.dressup.modelling import solid, strokes, symmetric
-from art.dressup.scenery import arch, garland, tiled_floor
-from art.dressup.trims import spaced
 from art.kit.catalogue import asset, backdrop
-from art.kit.curves import polar, smooth
-from art.kit.motifs import butterfly, sparkle
+from art.kit.curves import polar, smooth, spaced
+from art.kit.decor import garland, tiled_floor
+from art.kit.motifs import butterfly, sparkles
 from art.kit.palette import GOLD, LEMON, LILAC, MINT, PEACH, PINK, SHADOW, SKY, WHITE, Tones, mix
+from art.kit.scenery import arch
 from art.kit.svg import (blurred, both_sides, circle, ellipse, faded, glow, group, line, linear, path, place, radial,
                          rect)
 
@@ -25,9 +25,8 @@ def _sky():
     dusk = linear((0, "#3a2c8f"), (0.28, "#6f52c8"), (0.55, "#c084e0"), (0.78, "#ffaed0"), (1, "#ffe2bd"))
     stars = (circle(chance.uniform(0, 768), 480 * chance.random() ** 1.4, chance.uniform(0.7, 1.9), WHITE,
                     opacity=chance.uniform(0.4, 1)) for _ in range(150))
-    bright = (place(sparkle(LEMON, r), x, y)
-              for x, y, r in ((150, 260, 13), (250, 130, 9), (390, 120, 12), (660, 380, 9),
-                                                             (120, 410, 8), (500, 150, 7)))
+    bright = sparkles((150, 260, 13), (250, 130, 9), (390, 120, 12), (660, 380, 9), (120, 410, 8), (500, 150, 7),
+                      tones=LEMON)
     moon = (glow(0, 0, 120, 120, LEMON.pale, 0.45)
             + path("M8-44A45 45 0 1 0 44 14A37 37 0 0 1 8-44Z", linear(WHITE, LEMON.light)))
     return rect(0, 0, 768, SHORE_Y + 1, dusk) + group(stars, bright) + place(moon, 596, 262, (-1, 1))
@@ -43,7 +42,7 @@ def _tower(x, half, height):
     top = -height
     roof = (f"M{x - half - 4} {top}Q{x - 3} {top - half * 1.5} {x} {top - half * 3.4}"
             f"Q{x + 3} {top - half * 1.5} {x + half + 4} {top}Z")
-    windows = group(glow(x, y + 6, 10, 12, LEMON.light, 0.7) + path(arch(x, y, 3, y + 12), LEMON.pale)
+    windows = group(glow(x, y + 6, 10, 12, LEMON.light, 0.7) + path(arch(x, y + 12, 6, 12), LEMON.pale)
                     for y in range(top + 12, -24, 38))
     flag = path(f"M{x} {top - half * 3.4}v-13q8 0 15 5q-8 3-15 3", PINK.mid, _FAR.line, 0.8)
     return (rect(x - half, top, 2 * half, height, linear(_FAR.pale, _FAR.light, _FAR.dark, end=(1, 0)), _FAR.line, 0.8)
@@ -55,7 +54,7 @@ def _castle():
     battlements = "M-56 0V-46" + "h7v-6h7v6" * 8 + "V0Z"
     return (glow(0, -80, 150, 150, LEMON.pale, 0.5) + group(_tower(*tower) for tower in towers[:3])
             + path(battlements, linear(_FAR.light, _FAR.mid), _FAR.line, 0.8)
-            + group(_tower(*tower) for tower in towers[3:]) + path(arch(0, -32, 11, 0), LEMON.light, _FAR.line, 1))
+            + group(_tower(*tower) for tower in towers[3:]) + path(arch(0, 0, 22, 32), LEMON.light, _FAR.line, 1))
 
 
 def _landscape():

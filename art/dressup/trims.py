@@ -4,16 +4,10 @@ import math
 import random
 
 from art.dressup.modelling import limb_edges, panel, solid, stroke, strokes
-from art.kit.curves import along, lerp, polar, polygon, smooth, taper
+from art.kit.curves import lerp, polar, polygon, smooth, spaced, taper
 from art.kit.jewels import PEARL, pearl
-from art.kit.motifs import leaf, rose
-from art.kit.palette import LEAF, WHITE
-from art.kit.svg import both_sides, circle, ellipse, group, line, path, place, radial, shadowed
-
-
-def spaced(points, gap):
-    """(x, y, heading) about every `gap` along the smooth curve through the points."""
-    return along(points, max(2, round(sum(map(math.dist, points, points[1:])) / gap) + 1))
+from art.kit.palette import WHITE
+from art.kit.svg import circle, ellipse, group, line, path, place, radial, shadowed
 
 
 def repeated(motif, points, gap):
@@ -68,11 +62,6 @@ def streamer(points, tones, width):
     notch = lerp(points[-1], points[-2], width * 0.5 / math.dist(*points[-2:]))
     outline = smooth([*one, one[-1], notch, notch, other[-1], *other[::-1]], closed=True)
     return panel(outline, tones, stroke(points, width / 3, tones.light), depth=width / 6)
-
-
-def posy(tones, radius):
-    """A fabric rose between two leaves."""
-    return both_sides(place(leaf(LEAF, radius * 0.7), radius, radius * 0.45, turn=115)) + rose(tones, radius)
 
 
 def petal(tones, length, width):

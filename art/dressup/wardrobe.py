@@ -10,7 +10,7 @@ from art.girl.shape import HEAD, layer_point, on_figure
 from art.kit.catalogue import Picture, around, asset, centred
 from art.kit.jewels import pearl, wire
 from art.kit.palette import GOLD, LILAC, SHADOW, SKY, WHITE
-from art.kit.svg import blurred, element, filtered, glow, group, masked, path, place, rect, shadowed
+from art.kit.svg import blurred, glow, group, masked, path, place, rect, shadowed, upon
 from art.kit.widgets import tile
 
 # The last dress is the one that she arrives in.
@@ -24,11 +24,6 @@ _DRESS_FORM = symmetric([(0, 172), (12, 172), (12, 172), (14, 192), (50, 206), (
 def _dress_form():
     """A tailor's dummy with the girl's shoulders."""
     return place(pearl(9, GOLD), 0, 163) + solid([_DRESS_FORM], SNOW)
-
-
-def _upon(surface, drawing):
-    """The part of a drawing that falls on another."""
-    return masked(drawing, filtered(surface, element("feColorMatrix", values="0 0 0 0 1 " * 3 + "0 0 0 1 0")))
 
 
 def _hidden_by(outlines, drawing):
@@ -47,7 +42,7 @@ def figure():
 def worn_dress(number):
     dress = DRESSES[number - 1]()
     arms_shadow = blurred(group((path(d, SHADOW) for d in body.forearms()), opacity=0.35), 2)
-    gown = dress.gown + _upon(dress.gown, place(arms_shadow, 1, 4))
+    gown = dress.gown + upon(dress.gown, place(arms_shadow, 1, 4))
     drawing = _hidden_by(body.silhouette(), dress.back) + _hidden_by(body.forearms(), gown) + dress.sleeves
     return Picture(body.on_axis(drawing), around(layer_point(316, 612), 412, 780))
 

@@ -5,17 +5,14 @@ from typing import Callable, NamedTuple
 from art.girl.glitter import glitter, twinkle
 from art.girl.shape import AXIS, CHEEKS
 from art.kit.curves import polar, taper
-from art.kit.motifs import HEART
+from art.kit.motifs import HEART, shine
 from art.kit.palette import GOLD, LEMON, WHITE, Tones, tones
+from art.kit.patterns import rayed
 from art.kit.svg import blurred, both_sides, circle, ellipse, glow, group, line, path, place
 
 
 def _above_and_below(drawing):
     return drawing + place(drawing, scale=(1, -1))
-
-
-def _around(drawing, count, start=0):
-    return group(place(drawing, turn=start + 360 * i / count) for i in range(count))
 
 
 def _flush(paint, rx=52, ry=38):
@@ -33,12 +30,12 @@ def _sun_kissed(paint):
 
 
 def _doll(paint):
-    dots = _around(circle(0, -19, 1.8, WHITE, opacity=0.9), 12)
+    dots = rayed(circle(0, -19, 1.8, WHITE, opacity=0.9), 12)
     return blurred(circle(0, 0, 28, paint.mid, opacity=0.52), 4) + dots + glow(0, 0, 12, 12, paint.pale, 0.7)
 
 
 def _shy(paint):
-    strokes = (path(taper([(x, abs(x) / 4 - 14), (x, 14 - abs(x) / 4)], 4.4), WHITE, opacity=0.85)
+    strokes = (shine([(x, abs(x) / 4 - 14), (x, 14 - abs(x) / 4)], 4.4)
                for x in (-14, 0, 14))
     return _flush(paint, 56, 30) + group(strokes)
 
@@ -49,13 +46,13 @@ def _stardust(paint):
 
 
 def _daisies(paint):
-    daisy = _around(ellipse(0, -9, 3.8, 6.5, WHITE, paint.light, 0.7), 8) + circle(0, 0, 4.6, LEMON.mid, LEMON.dark, 1)
+    daisy = rayed(ellipse(0, -9, 3.8, 6.5, WHITE, paint.light, 0.7), 8) + circle(0, 0, 4.6, LEMON.mid, LEMON.dark, 1)
     return _flush(paint) + place(daisy, -10, 0) + _above_and_below(place(daisy, 17, 12, 0.5))
 
 
 def _hearts(paint):
     heart = place(path(HEART, paint.mid, WHITE, 9), 0, -11, 0.18)
-    return _flush(paint) + place(_around(heart, 4, 45), -4, 0) + _around(circle(27, 0, 2.2, WHITE), 2)
+    return _flush(paint) + place(rayed(heart, 4, start=45), -4, 0) + rayed(circle(27, 0, 2.2, WHITE), 2)
 
 
 def _kitten(paint):
@@ -64,7 +61,7 @@ def _kitten(paint):
 
 
 def _frost(paint):
-    flake = _around(line("M0 0V-17M-4.5-14L0-9.5L4.5-14", WHITE, 1.9), 6)
+    flake = rayed(line("M0 0V-17M-4.5-14L0-9.5L4.5-14", WHITE, 1.9), 6)
     flurry = place(flake, 19, 13, 0.42) + circle(-28, 13, 1.6, WHITE)
     return _flush(paint) + place(flake, -8, 0) + _above_and_below(flurry)
 

@@ -61,9 +61,9 @@ def _skin(shut=False):
     return path(HEAD, radial("#ffe8d6", SKIN.light, "#fdd2b8", radius=0.56)) + modelling + line(HEAD, CONTOUR, 1.8)
 
 
-def head(with_lips=True):
+def head():
     """Ears, skin, nose and natural lips, with holes for the eyes; no brows, liner or lashes."""
-    return _ears() + outside([EYE_HOLES], _skin()) + lid_rims() + _earrings() + (mouth() if with_lips else "")
+    return _ears() + outside([EYE_HOLES], _skin()) + lid_rims() + _earrings() + mouth()
 
 
 def closed_eyes(side=None, margin=2.5, on_skin=""):

@@ -3,7 +3,7 @@
 They are drawn in shoe space: the shoe boutique as the player sees it, 768 by 1280 with y counted down.
 """
 
-from art.girl.shape import ANKLE_WIDTH, ANKLES, layer_point
+from art.girl.shape import ANKLES, ANKLE_WIDTH, layer_point
 from art.kit.catalogue import TRUE_SCALE
 from art.kit.curves import smooth, taper
 from art.kit.palette import PINK, SKIN

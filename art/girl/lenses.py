@@ -6,7 +6,8 @@ from art.girl.glitter import twinkle
 from art.girl.shape import EYES
 from art.kit.curves import polar, polygon, taper
 from art.kit.palette import WHITE, mix
-from art.kit.svg import circle, ellipse, faded, glow, group, inside, line, linear, path, place, radial, rounded
+from art.kit.patterns import rayed
+from art.kit.svg import circle, disc, ellipse, faded, glow, group, inside, line, linear, path, place, radial
 
 RADIUS = 32
 # The irises sit a little towards the nose, so that she looks at the player and not through them.
@@ -24,7 +25,7 @@ def _rays(colour):
 
 
 def _petals(colour):
-    return group(place(ellipse(0, -19, 6.2, 9, colour, WHITE, 0.8, opacity=0.75), turn=a) for a in range(0, 360, 40))
+    return rayed(ellipse(0, -19, 6.2, 9, colour, WHITE, 0.8, opacity=0.75), 9)
 
 
 def _beads(colour):
@@ -51,7 +52,7 @@ def _heart(colour):
 
 def _snowflake(colour):
     arm = line("M0-14V-28M-5-25L0-20L5-25", colour, 1.8)
-    return group(place(arm, turn=a) for a in range(0, 360, 45))
+    return rayed(arm, 8)
 
 
 def _rainbow(colour):
@@ -84,14 +85,14 @@ LENSES = (
 def iris(k=0):
     """One iris about (0, 0), with its pupil and catchlights."""
     lens = LENSES[k]
-    disc = rounded(-RADIUS, -RADIUS, 2 * RADIUS, 2 * RADIUS, RADIUS)
-    depth = inside(disc, glow(0, 21, 26, 17, lens.bright, 0.9), lens.pattern(lens.bright),
+    outline = disc(0, 0, RADIUS)
+    depth = inside(outline, glow(0, 21, 26, 17, lens.bright, 0.9), lens.pattern(lens.bright),
                    glow(0, -27, 44, 27, lens.deep, 0.95))
     limbus = radial((0.78, lens.deep, 0), (0.95, lens.deep), (1, mix(lens.deep, PUPIL, 0.5)))
     pupil = glow(0, -1, 21, 21, lens.deep, 0.8) + circle(0, -1, 15, linear(PUPIL, mix(lens.deep, PUPIL, 0.6)))
     lights = (glow(-11, -12, 14, 14, WHITE, 0.35) + place(ellipse(0, 0, 7.5, 6.5, WHITE), -11, -10, turn=-35)
               + circle(12, 10, 3.6, WHITE, opacity=0.95) + twinkle(13, -10, 4, WHITE))
-    return path(disc, linear(lens.deep, lens.mid, lens.mid)) + depth + path(disc, limbus) + pupil + lights
+    return path(outline, linear(lens.deep, lens.mid, lens.mid)) + depth + path(outline, limbus) + pupil + lights
 
 
 def irises(k=0):

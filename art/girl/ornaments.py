@@ -2,9 +2,9 @@
 
 from art.kit.curves import taper
 from art.kit.jewels import pearl, set_gem, wire
-from art.kit.motifs import bow, candy, flower, leaf, star
-from art.kit.palette import CREAM, GOLD, LEAF, LEMON, PINK, SKY, WHITE
-from art.kit.svg import both_sides, group, path, place, rounded
+from art.kit.motifs import bow, candy, flower, leaf, shine, star
+from art.kit.palette import CREAM, GOLD, LEAF, LEMON, PINK, SKY
+from art.kit.svg import both_sides, group, place, rounded
 from art.kit.widgets import pearls
 
 
@@ -38,5 +38,5 @@ def tiara():
 def headband(tones):
     """In bust space."""
     course = [(184, 372), (206, 282), (280, 212), (380, 190), (480, 212), (554, 282), (576, 372)]
-    return (candy(taper(course, 36), tones) + path(taper([(222, 254), (280, 204), (370, 181)], 5), WHITE, opacity=0.7)
+    return (candy(taper(course, 36), tones) + shine([(222, 254), (280, 204), (370, 181)], 5, 0.7)
             + pearls(course[1:-1], 19, 6) + place(bow(tones, 62), 506, 222, 1, 36))

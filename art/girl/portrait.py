@@ -6,9 +6,10 @@ from art.girl.shape import AXIS
 from art.kit.catalogue import asset, centred
 from art.kit.curves import polar
 from art.kit.jewels import pearl, set_gem, wire
-from art.kit.motifs import flower, leaf, rose, sparkle
-from art.kit.palette import CREAM, GOLD, LEAF, LILAC, PINK, ROSE, SHADOW, SKY, WHITE
-from art.kit.svg import both_sides, circle, group, inside, line, linear, path, place, radial, rounded, shadowed
+from art.kit.motifs import flower, leaf, rose, sparkles
+from art.kit.palette import CREAM, LEAF, LILAC, PINK, ROSE, SHADOW, SKY, WHITE
+from art.kit.patterns import rayed, ringed
+from art.kit.svg import both_sides, circle, disc, group, inside, line, linear, path, place, radial, shadowed
 from art.kit.widgets import gold_edge
 
 FRAME_RADIUS = 200
@@ -19,16 +20,10 @@ def portrait(style=0, happy=False):
     return hair_behind(style) + neck() + blouse() + face() + (open_smile() if happy else "") + hair_in_front(style)
 
 
-def _disc(radius):
-    return rounded(-radius, -radius, 2 * radius, 2 * radius, radius)
-
-
 def _rim():
     scallop = circle(0, -178, 17, linear(WHITE, PINK.light), PINK.dark, 1.5) + circle(0, -187, 2.6, PINK.mid)
-    lace = (place(scallop, turn=turn) for turn in range(0, 360, 10))
-    beads = (place(pearl(6.4), *polar(167, turn)) for turn in range(0, 360, 6))
-    return (group(lace) + line(_disc(167), linear(PINK.mid, PINK.dark), 24) + group(beads)
-            + gold_edge(_disc(179), 5) + gold_edge(_disc(154), 7))
+    return (rayed(scallop, 36) + line(disc(0, 0, 167), linear(PINK.mid, PINK.dark), 24) + ringed(pearl(6.4), 60, 167)
+            + gold_edge(disc(0, 0, 179), 5) + gold_edge(disc(0, 0, 154), 7))
 
 
 def _garland():
@@ -46,10 +41,10 @@ def _crest():
 
 def framed_portrait():
     """Her happy face in a round frame about (0, 0), which reaches FRAME_RADIUS and a little shadow."""
-    sky = path(_disc(156), radial(WHITE, SKY.pale, LILAC.light))
+    sky = path(disc(0, 0, 156), radial(WHITE, SKY.pale, LILAC.light))
     girl = place(place(portrait(happy=True), -AXIS, -440), 0, -8, 0.46, -5)
-    twinkles = (place(sparkle(GOLD, size), x, y) for x, y, size in ((-128, -26, 14), (124, -50, 16), (-104, -84, 9)))
-    return shadowed(sky + inside(_disc(156), girl) + _rim() + _garland() + _crest(), SHADOW) + group(twinkles)
+    twinkles = sparkles((-128, -26, 14), (124, -50, 16), (-104, -84, 9))
+    return shadowed(sky + inside(disc(0, 0, 156), girl) + _rim() + _garland() + _crest(), SHADOW) + twinkles
 
 
 @asset("Loading_girl_icon.png")

@@ -7,11 +7,7 @@ from art.kit.svg import place
 
 AXIS = 380
 EYES = ((300, 420), (460, 420))
-BROW_Y = 374
 CHEEKS = ((288, 498), (472, 498))
-LIPS = (382, 560)
-CHIN_Y = 626
-HAIRLINE_Y = 259
 
 # The skull and face, without ears or hair.
 HEAD = ("M380 205C478 205 542 280 542 390C542 452 536 502 509 546C482 590 426 627 380 627"

@@ -2,10 +2,10 @@
 
 from art.kit.curves import polar, taper
 from art.kit.jewels import glint, set_gem
-from art.kit.motifs import bow, candy, rose
+from art.kit.motifs import bow, candy, rose, shine
 from art.kit.palette import CHESTNUT, GOLD, LEMON, LILAC, MINT, PEACH, PINK, ROSE, SILVER, SKY, WHITE, Tones
 from art.kit.scenery import rounded_paint
-from art.kit.svg import both_sides, circle, ellipse, group, line, linear, path, place, radial, rect, rounded, shadowed
+from art.kit.svg import both_sides, circle, disc, ellipse, group, line, linear, path, place, radial, rect, shadowed
 from art.kit.widgets import gilding, gold_edge, pearls
 
 GLASS = Tones("#d9f3ff", "#7fd0ff", "#4a7be0", "#3b2f96", "#2a1c66")
@@ -46,7 +46,7 @@ def lipstick():
     bullet = "M-15-116V-160C-15-172 4-192 12-190Q15-189 15-180V-116Z"
     return (path(bullet, linear(ROSE.mid, ROSE.light, ROSE.mid, ROSE.dark, end=(1, 0)), ROSE.line, 2)
             + place(ellipse(0, 0, 7, 18, ROSE.light, opacity=0.8), 1, -173, turn=38)
-            + path(taper([(-9, -122), (-9, -158)], 4), WHITE, opacity=0.8)
+            + shine([(-9, -122), (-9, -158)], 4, 0.8)
             + rect(-19, -120, 38, 42, rounded_paint(GOLD), GOLD.line, 2, 3)
             + rect(-23, -84, 46, 84, rounded_paint(PINK._replace(light=PINK.mid, pale=PINK.light)), PINK.line, 2, 5)
             + rect(-25, -88, 50, 9, gilding(), GOLD.line, 1.4, 4))
@@ -55,7 +55,7 @@ def lipstick():
 def powder_brush():
     """Standing on (0, 0), 185 high."""
     tuft = "M-13-112C-22-128-33-146-30-164C-22-190 22-190 30-164C33-146 22-128 13-112Z"
-    hairs = (path(taper([(x * 0.4, -114), (x * 0.85, -145), (x, -176 + abs(x) * 0.5)], 2.4), WHITE, opacity=0.55)
+    hairs = (shine([(x * 0.4, -114), (x * 0.85, -145), (x, -176 + abs(x) * 0.5)], 2.4, 0.55)
              for x in range(-24, 25, 8))
     return group(path(tuft, linear(PINK.mid, PEACH.pale, CHESTNUT.light), CHESTNUT.mid, 2), hairs,
                  path("M-15-86C-25-50-22-20-16 0H16C22-20 25-50 15-86Z", rounded_paint(MINT), MINT.line, 2),
@@ -69,7 +69,7 @@ def palette_pans():
     lips = (candy("M-24 0C-16-6-10-16-4-13L0-10L4-13C10-16 16-6 24 0C14 19-14 19-24 0Z", ROSE, 1.5)
             + path(taper([(-22, 0), (-8, 1), (0, 2.5), (8, 1), (22, 0)], 3), ROSE.line)
             + ellipse(-4, 8, 6, 1.8, WHITE, opacity=0.8))
-    case = rounded(-52, -52, 104, 104, 52)
+    case = disc(0, 0, 52)
     return group(path(case, radial(WHITE, WHITE, PINK.light)), gold_edge(case, 4), pans, lips)
 
 

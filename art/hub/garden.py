@@ -1,13 +1,13 @@
 """The garden seen from above: lawns, a stream, and the path that links the six places."""
 
-import math
 import random
 
 from art.hub.emblems import lotus
 from art.kit.catalogue import asset, backdrop
-from art.kit.curves import along, smooth, taper
-from art.kit.motifs import HEART, butterfly, flower, rose
+from art.kit.curves import along, length, smooth, taper
+from art.kit.motifs import HEART, butterfly, flower, rose, shine
 from art.kit.palette import CREAM, GOLD, LEAF, LEMON, LILAC, MINT, PEACH, PINK, ROSE, SKY, WHITE
+from art.kit.patterns import strung
 from art.kit.scenery import bush, castle, cloud, rainbow, twinkles
 from art.kit.svg import both_sides, circle, ellipse, faded, glow, group, inside, line, linear, masked, path, place, rect
 
@@ -54,7 +54,7 @@ def _half_width(y):
 
 
 def _stations(points, spacing):
-    return along(points, round(sum(map(math.dist, points, points[1:])) / spacing))
+    return along(points, round(length(points) / spacing))
 
 
 def _paving():
@@ -83,7 +83,7 @@ def _swan():
 
 def _stream():
     chance = random.Random(6)
-    ripples = (path(taper([(x, y), (x + 14, y + 3), (x + 30, y)], 2.4), WHITE, opacity=0.7)
+    ripples = (shine([(x, y), (x + 14, y + 3), (x + 30, y)], 2.4, 0.7)
                for x, y in ((chance.uniform(0, 768), chance.uniform(1030, 1260)) for _ in range(90)))
     return group(line(WATER, LEAF.dark, 17, opacity=0.35), line(WATER, "#fff3dc", 11),
                  path(WATER, linear("#9be6f7", "#6cc6f5")),
@@ -115,7 +115,7 @@ def _rose_bed():
 def _fence(points, count):
     picket = path("M-4 0V-20L0-26L4-20V0Z", WHITE, CREAM.line, 1)
     rail = place(line(smooth(points), CREAM.mid, 3), 0, -12)
-    return rail + group(place(picket, x, y) for x, y, _ in along(points, count))
+    return rail + strung(picket, points, count)
 
 
 def _planting():

@@ -3,9 +3,8 @@
 from art.hub import emblems
 from art.hub.joinery import GROUND, awning, door, ledge, shingles, wall, window
 from art.kit.catalogue import asset, centred
-from art.kit.curves import taper
 from art.kit.jewels import set_gem, wire
-from art.kit.motifs import bow, candy, flower, heart, sparkle
+from art.kit.motifs import bow, candy, flower, heart, shine, sparkle
 from art.kit.palette import CREAM, GOLD, LEAF, LEMON, LILAC, MINT, PEACH, PINK, ROSE, SHADOW, SILVER, SKY, WHITE
 from art.kit.scenery import arch, bush, foliage
 from art.kit.svg import (both_sides, circle, glow, group, inside, line, linear, path, place, radial, rect, rounded,
@@ -43,7 +42,7 @@ def spa():
     bubbles = (place(emblems.bubble(radius), x, y) for x, y, radius in ((8, -76, 13), (-106, -38, 9), (108, -34, 9),
                                                                         (18, -102, 7), (-30, -30, 8)))
     return group(spray, shower, foam, place(emblems.duck(), 34, -24, 1.15), bubbles, candy(tub, SKY, 2.2),
-                 path(taper([(-94, 22), (-86, 54), (-68, 76)], 7), WHITE, opacity=0.7), both_sides(foot),
+                 shine([(-94, 22), (-86, 54), (-68, 76)], 7, 0.7), both_sides(foot),
                  rect(-112, -3, 224, 17, linear(WHITE, WHITE, SKY.light), SKY.line, 2, 8.5),
                  foliage(((-66, 4, 13), (-48, 8, 10)), FOAM), both_sides(window(54, 58, 26, 30)), door(0, PINK, 62),
                  place(emblems.lotus(), -92, 101, 0.8))
@@ -64,7 +63,7 @@ def shoe_house():
     return group(path(lining, ROSE.line), cottage, wall(24, 20, 56, LEMON), door(54, MINT, 44),
                  candy(heel, GOLD, 2), candy(upper, ROSE, 2.4), dots, gold_edge(sole, 4),
                  gold_edge("M-66 44C-50 56-30 54-10 32C20 0 48-30 90-52", 2.6),
-                 path(taper([(-104, 82), (-92, 68), (-76, 60)], 6), WHITE, opacity=0.85),
+                 shine([(-104, 82), (-92, 68), (-76, 60)], 6),
                  place(set_gem("heart", SKY, 22), 62, -4), place(bow(PINK, 31), -64, 54, turn=-16), _shrub(102, LILAC))
 
 

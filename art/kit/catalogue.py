@@ -15,10 +15,11 @@ RECIPES = {}
 TRUE_SCALE = 0.8
 
 
-def _resized(png, size):
-    encoded = io.BytesIO()
-    Image.open(io.BytesIO(png)).resize(size, Image.LANCZOS).save(encoded, "PNG")
-    return encoded.getvalue()
+def encoded(image):
+    """A PIL image as the bytes of a PNG file."""
+    file = io.BytesIO()
+    image.save(file, "PNG")
+    return file.getvalue()
 
 
 @dataclass
@@ -33,9 +34,12 @@ class Picture:
         size = [round(extent * factor) for extent, factor in zip(self.box[2:], self.scale)]
         if "<text" in self.drawing and self.scale[0] != self.scale[1]:
             # The rasteriser centres text wrongly under an uneven scale, so lettering is squeezed afterwards.
-            return _resized(Picture(self.drawing, self.box, (2, 2)).png(), size)
+            return encoded(Picture(self.drawing, self.box, (2, 2)).image().resize(size, Image.LANCZOS))
         source = svg.document(self.drawing, self.box, size).encode()
         return subprocess.run(["rsvg-convert"], input=source, stdout=subprocess.PIPE, check=True).stdout
+
+    def image(self):
+        return Image.open(io.BytesIO(self.png()))
 
 
 def around(centre, width, height):
@@ -53,14 +57,14 @@ def backdrop(drawing):
     return Picture(drawing, (0, 0, 768, 1280), (1, TRUE_SCALE))
 
 
-def asset(name, numbers=None):
+def asset(name, keys=None):
     """Enters the decorated function as the maker of `name`; it returns a Picture, bytes or text.
 
-    With `numbers`, `name` holds a {} and the function is called with each number.
+    With `keys`, `name` holds a {} and the function is called with each key: a number, or a part of a name.
     """
 
     def enter(make):
-        made = {name: make} if numbers is None else {name.format(n): partial(make, n) for n in numbers}
+        made = {name: make} if keys is None else {name.format(key): partial(make, key) for key in keys}
         for file, recipe in made.items():
             if file in RECIPES:
                 raise ValueError(f"{file} has two makers")

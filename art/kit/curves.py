@@ -16,6 +16,14 @@ def polar(radius, degrees, centre=(0, 0)):
     return (centre[0] + radius * math.sin(math.radians(degrees)), centre[1] - radius * math.cos(math.radians(degrees)))
 
 
+def shifted(points, dx, dy):
+    return [(x + dx, y + dy) for x, y in points]
+
+
+def length(points):
+    return sum(map(math.dist, points, points[1:]))
+
+
 def polygon(points):
     return "M" + "L".join(map(_pair, points)) + "Z"
 
@@ -56,6 +64,11 @@ def along(points, count):
         heading = math.degrees(math.atan2(b[1] - a[1], b[0] - a[0]))
         result.append((*lerp(a, b, (goal - passed) / (steps[index] or 1)), heading))
     return result
+
+
+def spaced(points, gap):
+    """(x, y, heading) about every `gap` along the smooth curve through the points."""
+    return along(points, max(2, round(length(points) / gap) + 1))
 
 
 def taper(points, width, peak=0.5):

@@ -1,18 +1,13 @@
-"""What the dressing room and the terrace are both built from."""
+"""What the game's rooms are furnished with."""
 
 import random
 
-from art.dressup.trims import spaced
-from art.kit.curves import polar, polygon
+from art.kit.curves import polar, polygon, spaced
 from art.kit.motifs import flower, leaf, rose
 from art.kit.palette import CREAM, LEAF, LILAC, MINT, PEACH, PINK, SHADOW, WHITE
 from art.kit.svg import group, linear, path, place, rect
 
 _HORIZON_Y = 520
-
-
-def arch(x, top, half, bottom):
-    return f"M{x - half} {bottom}V{top + half}a{half} {half} 0 0 1 {2 * half} 0V{bottom}Z"
 
 
 def tiled_floor(top, centre, pale, dark):

@@ -42,7 +42,6 @@ _STEP_CUTS = {
     "kite": [(0, -50), (38, 0), (0, 50), (-38, 0)],
     "star": _ring([52, 28] * 5),
 }
-CUTS = (*_BRILLIANTS, *_STEP_CUTS)
 
 
 def cut_outline(cut):
@@ -104,7 +103,7 @@ def glint(radius):
 
 
 def gem(cut, tones, size):
-    """A faceted gem, `size` across at its longest; `cut` is one of CUTS. A pear points up."""
+    """A faceted gem, `size` across at its longest; `cut` names a brilliant or a step cut. A pear points up."""
     outline = cut_outline(cut)
     if cut in _STEP_CUTS:
         facets = _step_facets(_STEP_CUTS[cut], tones)

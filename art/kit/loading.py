@@ -1,11 +1,8 @@
 """Large pictures that the game must load in a hurry."""
 
 import functools
-import io
 import struct
 import zlib
-
-from PIL import Image
 
 _SIGNATURE = b"\x89PNG\r\n\x1a\n"
 _COLOUR_TYPES = {"RGB": 2, "RGBA": 6}
@@ -16,9 +13,8 @@ def _chunk(kind, content):
     return struct.pack(">I", len(content)) + kind + content + struct.pack(">I", zlib.crc32(kind + content))
 
 
-def _unfiltered(png):
+def _unfiltered(image):
     """The same pixels without row filters; neither the rasteriser nor PIL can be told to leave them out."""
-    image = Image.open(io.BytesIO(png))
     pixels, stride = image.tobytes(), image.width * len(image.mode)
     rows = b"".join(_NO_FILTER + pixels[start:start + stride] for start in range(0, len(pixels), stride))
     header = struct.pack(">IIBBBBB", *image.size, 8, _COLOUR_TYPES[image.mode], 0, 0, 0)
@@ -29,7 +25,7 @@ def quick_to_load(make):
     """Goes below @asset. The picture's file grows by about a quarter, and decodes in about a third of the time."""
 
     @functools.wraps(make)
-    def remade(*number):
-        return _unfiltered(make(*number).png())
+    def remade(*key):
+        return _unfiltered(make(*key).image())
 
     return remade

@@ -30,23 +30,33 @@ def candy(outline, tones, width=2.5):
     return path(outline, body, tones.line, width)
 
 
+def shine(points, width, opacity=0.85):
+    """A streak of light on something glossy."""
+    return path(taper(points, width), WHITE, opacity=opacity)
+
+
 def sparkle(tones=GOLD, radius=UNIT):
     """A four-pointed twinkle with a white core and a halo."""
     return _sized(glow(0, 0, 34, 34, tones.light, 0.8) + place(path(SPARKLE, tones.pale), scale=0.45, turn=45)
                   + path(SPARKLE, radial((0.25, WHITE), (0.7, tones.pale), (1, tones.light))), radius)
 
 
+def sparkles(*spots, tones=GOLD):
+    """A sparkle at each (x, y, radius)."""
+    return group(place(sparkle(tones, radius), x, y) for x, y, radius in spots)
+
+
 def star(tones=GOLD, radius=UNIT):
     facets = (path(polygon([(0, 0), polar(60, turn), polar(34, turn + 36)]), tones.dark, opacity=0.3)
               for turn in range(0, 360, 72))
     return _sized(candy(STAR, tones, _contour(radius)) + inside(STAR, facets)
-                  + path(taper([(-36, -12), (-14, -16), (-2, -39)], 5), WHITE, opacity=0.85), radius)
+                  + shine([(-36, -12), (-14, -16), (-2, -39)], 5), radius)
 
 
 def heart(tones=PINK, radius=UNIT):
     return _sized(candy(HEART, tones, _contour(radius))
                   + path(taper([(42, -12), (29, 13), (4, 35)], 6), tones.light, opacity=0.75)
-                  + path(taper([(-40, -8), (-38, -27), (-19, -35)], 9), WHITE, opacity=0.9)
+                  + shine([(-40, -8), (-38, -27), (-19, -35)], 9, 0.9)
                   + ellipse(20, -32, 6, 3.5, WHITE, opacity=0.6), radius)
 
 
@@ -63,7 +73,7 @@ def flower(tones=PINK, radius=UNIT, petals=5, eye=LEMON):
     petal = (path(outline, linear(tones.pale, (0.3, tones.light), (0.68, tones.mid), (1, tones.dark)), tones.dark,
                   _contour(radius) * 0.8)
              + path(taper([(0, -14), (0, -34)], 2.6), tones.dark, opacity=0.45)
-             + path(taper([(-half * 0.55, -28), (-half * 0.5, -38), (-4, -44)], 3.4), WHITE, opacity=0.8))
+             + shine([(-half * 0.55, -28), (-half * 0.5, -38), (-4, -44)], 3.4, 0.8))
     stamens = (circle(*polar(15, turn), 2.2, eye.pale) for turn in range(18, 378, 36))
     corolla = (place(petal, turn=360 * n / petals) for n in range(petals))
     return _sized(group(corolla, stamens, pearl_dot(eye, 11)), radius)
@@ -90,6 +100,11 @@ def leaf(tones=LEAF, radius=UNIT):
                   + both_sides(veins) + path(taper([(0, 48), (0, -40)], 4, 0.15), tones.pale, opacity=0.8), radius)
 
 
+def leafy_rose(tones, radius):
+    """A rose between two leaves."""
+    return both_sides(place(leaf(LEAF, radius * 0.7), radius, radius * 0.45, turn=115)) + rose(tones, radius)
+
+
 def bow(tones=PINK, radius=UNIT):
     """A ribbon bow with two tails."""
     width = _contour(radius) * 0.85
@@ -97,7 +112,7 @@ def bow(tones=PINK, radius=UNIT):
                 tones.line, width)
     loop = (candy("M3-13C14-28 34-41 44-34C52-27 52-2 45 7C37 15 16 6 3-3Z", tones, width)
             + path("M6-9C16-15 27-16 32-11C28-4 16-4 6-6Z", tones.line, opacity=0.5)
-            + path(taper([(15, -20), (29, -30), (41, -29)], 5), WHITE, opacity=0.8)
+            + shine([(15, -20), (29, -30), (41, -29)], 5, 0.8)
             + path(taper([(20, 1), (34, 5), (43, 1)], 3), tones.light, opacity=0.8))
     knot = (candy("M-8-17Q0-21 8-17Q12-8 8 1Q0 5-8 1Q-12-8-8-17Z", tones, width)
             + ellipse(-2, -13, 4, 2.2, WHITE, opacity=0.8))

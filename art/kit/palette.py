@@ -32,8 +32,6 @@ SHADOW = "#6b2a66"
 INK = "#3a1a2c"
 
 TITLE_FONT = "Leckerli One"
-LABEL_FONT = "Lobster Two"
-PLAIN_FONT = "Comfortaa"
 
 
 def mix(a, b, amount):

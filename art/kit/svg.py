@@ -60,7 +60,8 @@ def radial(*stops, centre=(0.5, 0.5), radius=0.5, absolute=False):
 
 def _shape(tag, fill, stroke, width, **attributes):
     if stroke:
-        attributes = dict(stroke=stroke, stroke_width=width, stroke_linecap="round", stroke_linejoin="round") | attributes
+        pen = dict(stroke=stroke, stroke_width=width, stroke_linecap="round", stroke_linejoin="round")
+        attributes = pen | attributes
     return element(tag, fill=fill, **attributes)
 
 
@@ -92,6 +93,11 @@ def rounded(x, y, w, h, corner=0):
             f"h{2 * r - w}{arc} {-r} {-r}v{2 * r - h}{arc} {r} {-r}Z")
 
 
+def disc(x, y, radius):
+    """The outline of a circle."""
+    return rounded(x - radius, y - radius, 2 * radius, 2 * radius, radius)
+
+
 def text(words, x, y, size, font, fill, stroke=None, width=2, **attributes):
     """Centred on x, standing on y; a stroke lies behind the letters."""
     return _shape("text", fill, stroke, width, content=escape(words), x=x, y=y, font_size=size, font_family=font,
@@ -107,6 +113,11 @@ def place(drawing, x=0, y=0, scale=1, turn=0):
     """Scales (by a number or a pair) and turns (degrees, clockwise) about (0, 0), then moves to (x, y)."""
     sx, sy = scale if isinstance(scale, tuple) else (scale, scale)
     return group(drawing, transform=f"translate({x:g} {y:g}) rotate({turn:g}) scale({sx:g} {sy:g})")
+
+
+def close_up(drawing, x, y, scale):
+    """Brings the drawing's point (x, y) to (0, 0), and scales about it."""
+    return place(place(drawing, -x, -y), scale=scale)
 
 
 def mirrored(drawing, axis=0):
@@ -135,7 +146,8 @@ def shadowed(drawing, colour, radius=4, offset=(0, 4), opacity=0.35):
     shadow = (element("feFlood", flood_color=colour, flood_opacity=opacity)
               + element("feComposite", in2="SourceAlpha", operator="in")
               + element("feGaussianBlur", stdDeviation=radius) + element("feOffset", dx=offset[0], dy=offset[1]))
-    return filtered(drawing, shadow + element("feMerge", element("feMergeNode") + element("feMergeNode", in_="SourceGraphic")))
+    beneath = element("feMerge", element("feMergeNode") + element("feMergeNode", in_="SourceGraphic"))
+    return filtered(drawing, shadow + beneath)
 
 
 def glow(x, y, rx, ry, colour, opacity=1):
@@ -150,7 +162,13 @@ def inside(outline, *drawings):
 
 def masked(drawing, mask):
     """Shows the drawing where the drawing `mask` is white."""
-    return group(drawing, mask=define("mask", mask, maskUnits="userSpaceOnUse", x=-4000, y=-4000, width=8000, height=8000))
+    everywhere = dict(maskUnits="userSpaceOnUse", x=-4000, y=-4000, width=8000, height=8000)
+    return group(drawing, mask=define("mask", mask, **everywhere))
+
+
+def upon(surface, drawing):
+    """The part of a drawing that falls on another."""
+    return masked(drawing, filtered(surface, element("feColorMatrix", values="0 0 0 0 1 " * 3 + "0 0 0 1 0")))
 
 
 def outside(outlines, *drawings):

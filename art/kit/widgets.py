@@ -4,13 +4,11 @@ Each is centred on (0, 0) in true proportions, and the size given includes its s
 `centred(tile(108, 125, item), 108, 125)` and `centred(round_button(PINK, icon, 44), 88, 88)` cut nothing off.
 """
 
-from art.kit.curves import along, polar, taper
+from art.kit.curves import polar, taper
 from art.kit.motifs import pearl_dot
 from art.kit.palette import CREAM, GOLD, LILAC, PINK, SHADOW, WHITE, mix
+from art.kit.patterns import strung
 from art.kit.svg import blurred, circle, ellipse, glow, group, inside, line, linear, path, place, radial, rect, rounded
-
-# The part of a round button's radius that an icon may fill.
-ICON_REACH = 0.54
 
 
 def gilding():
@@ -26,7 +24,7 @@ def gold_edge(outline, width=5):
 
 def pearls(points, count, radius, tones=CREAM):
     """A string of pearls on the smooth curve through the points."""
-    return group(place(pearl_dot(tones, radius), x, y) for x, y, _ in along(points, count))
+    return strung(pearl_dot(tones, radius), points, count)
 
 
 def embossed(outline, tones, width=3):
@@ -37,7 +35,7 @@ def embossed(outline, tones, width=3):
 
 
 def round_button(tones=PINK, icon="", radius=44):
-    """A candy dome in a beaded gold rim. `icon` is drawn about (0, 0), within ICON_REACH * radius."""
+    """A candy dome in a beaded gold rim. `icon` is drawn about (0, 0), within about half the radius."""
     dome = radial((0, tones.light), (0.45, tones.mid), (1, tones.dark), centre=(0.5, 0.78), radius=0.78)
     beads = (circle(*polar(42.3, turn), 1.5, GOLD.pale, GOLD.dark, 0.5) for turn in range(0, 360, 15))
     gloss = path("M-31-10C-29-26-15-35 0-35C15-35 29-26 31-10C18-17-18-17-31-10Z",

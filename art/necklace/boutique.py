@@ -4,8 +4,9 @@ from art.kit.catalogue import asset, backdrop
 from art.kit.curves import polygon, taper
 from art.kit.jewels import DIAMOND, gem, metal, pearl, set_gem, wire
 from art.kit.loading import quick_to_load
-from art.kit.motifs import leaf, rose, sparkle
+from art.kit.motifs import leaf, rose, shine, sparkles
 from art.kit.palette import CREAM, GOLD, LEAF, LEMON, LILAC, MINT, PEACH, PINK, ROSE, SHADOW, SKY, WHITE, mix
+from art.kit.scenery import arch
 from art.kit.svg import blurred, both_sides, glow, group, inside, line, linear, path, place, rect
 from art.kit.widgets import gilding, gold_edge, pearls
 from art.necklace.goldwork import oval
@@ -13,10 +14,6 @@ from art.necklace.goldwork import oval
 _AXIS = 388
 _FLOOR_Y = 850
 _COUNTER_Y = 950
-
-
-def _arch(x, top, half, bottom):
-    return f"M{x - half} {bottom}V{top + half}a{half} {half} 0 0 1 {2 * half} 0V{bottom}Z"
 
 
 # The exhibits stand on (0, 0).
@@ -46,7 +43,7 @@ def _neck_form(tones):
 
 
 def _cabinet(x, exhibits):
-    outline = _arch(x, 196, 70, 760)
+    outline = arch(x, 760, 140, 564)
     shelves = (glow(x, y - 50, 70, 62, WHITE, 0.9) + place(exhibit, x, y)
                + rect(x - 70, y, 140, 7, SKY.pale, SKY.light, 1.5)
                for y, exhibit in zip(range(340, 760, 136), exhibits))
@@ -57,12 +54,12 @@ def _cabinet(x, exhibits):
 
 
 def _alcove():
-    outline = _arch(_AXIS, 96, 208, _FLOOR_Y)
+    outline = arch(_AXIS, _FLOOR_Y, 416, 754)
     lattice = "".join(f"M{x} 90l520 780M{x + 520} 90l-520 780" for x in range(-392, 620, 52))
     return (path(outline, linear(MINT.light, MINT.pale, MINT.light), WHITE, 28)
             + inside(outline, line(lattice, WHITE, 2, opacity=0.6), glow(_AXIS, 430, 260, 360, WHITE, 0.85),
                      blurred(line(outline, MINT.dark, 30, opacity=0.35), 12))
-            + gold_edge(outline, 5) + line(_arch(_AXIS, 81, 223, _FLOOR_Y), PINK.mid, 2, opacity=0.6))
+            + gold_edge(outline, 5) + line(arch(_AXIS, _FLOOR_Y, 446, 769), PINK.mid, 2, opacity=0.6))
 
 
 def _floor():
@@ -104,7 +101,7 @@ def _vase():
                                                               (0, -98, CREAM)))
     return group(glow(4, 0, 50, 11, SHADOW, 0.4), path(body, linear(MINT.pale, MINT.mid, MINT.dark, end=(1, 0.3)),
                                                        MINT.line, 1.6),
-                 path(taper([(-16, -50), (-24, -32), (-16, -12)], 6), WHITE, opacity=0.8), wire("M-16-1H16", 4),
+                 shine([(-16, -50), (-24, -32), (-16, -12)], 6, 0.8), wire("M-16-1H16", 4),
                  leaves, roses)
 
 
@@ -133,7 +130,7 @@ def _counter():
 @asset("view4Background.png")
 @quick_to_load
 def boutique():
-    twinkles = (place(sparkle(GOLD, size), x, y) for x, y, size in (
-        (250, 270, 15), (286, 214, 9), (530, 250, 17), (556, 318, 9), (216, 330, 8), (210, 790, 11), (572, 812, 13)))
+    twinkles = sparkles((250, 270, 15), (286, 214, 9), (530, 250, 17), (556, 318, 9), (216, 330, 8), (210, 790, 11),
+                        (572, 812, 13))
     return backdrop(rect(0, 0, 768, 1280, PINK.light) + blurred(_room(), 1.1)
                     + group(twinkles, _valance(), _counter()))

@@ -1,24 +1,19 @@
 """Ten chains. Each can be strung along any curve: round the bust, through the popup, or small on a thumbnail."""
 
-import math
-
 from art.kit.catalogue import asset
-from art.kit.curves import along, polar, smooth
+from art.kit.curves import along, length, polar, smooth
 from art.kit.jewels import DIAMOND, PEARL, ROSE_GOLD, gem, metal, pearl, set_gem, wire
-from art.kit.motifs import BLADE, HEART, STAR, flower
+from art.kit.motifs import BLADE, HEART, STAR, flower, shine
 from art.kit.palette import GOLD, LEAF, LEMON, LILAC, MINT, PINK, ROSE, SILVER, SKY, WHITE
-from art.kit.svg import blurred, circle, element, filtered, group, inside, line, masked, outside, place
-from art.necklace.goldwork import chip, enamel, gleam, oval, worn
+from art.kit.svg import blurred, circle, group, inside, line, outside, place, upon
+from art.necklace.goldwork import chip, enamel, oval, worn
 from art.necklace.layout import CHAIN_AT, DRAPE, NECK, VELVET, placed_at
-
-_WHITEN = element("feColorMatrix", values="0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  0 0 0 1 0")
 
 
 def _stations(spine, pitch):
     """An odd number of (x, y, heading), about `pitch` apart."""
-    fine = along(spine, 60)
-    length = sum(math.dist(a[:2], b[:2]) for a, b in zip(fine, fine[1:]))
-    return along(spine, round(length / pitch / 2) * 2 + 1)
+    fine = [(x, y) for x, y, _ in along(spine, 60)]
+    return along(spine, round(length(fine) / pitch / 2) * 2 + 1)
 
 
 def _threaded(spine, pitch, pattern, upright=False):
@@ -63,7 +58,7 @@ def _daisies(spine):
 
 def _rope(spine):
     twist = "M-17 10C-9 17 0 12 5 4C8-2 11-7 17-10C9-17 0-12-5-4C-8 2-11 7-17 10Z"
-    strands = [metal(twist, tones, 1.8) + gleam([(-9, 5), (-1, -3), (7, -10)], 3) for tones in (GOLD, SILVER)]
+    strands = [metal(twist, tones, 1.8) + shine([(-9, 5), (-1, -3), (7, -10)], 3) for tones in (GOLD, SILVER)]
     return line(smooth(spine), GOLD.dark, 18) + _threaded(spine, 14, strands)
 
 
@@ -108,5 +103,5 @@ def loop(number, scale):
 def worn_chain(number):
     """Its ends pass into the shade of the neck and behind it."""
     chain = CHAINS[number](DRAPE)
-    shade = masked(blurred(line(NECK, VELVET.line, 16, opacity=0.7), 6), filtered(chain, _WHITEN))
+    shade = upon(chain, blurred(line(NECK, VELVET.line, 16, opacity=0.7), 6))
     return placed_at(CHAIN_AT, outside([NECK], worn(chain), shade), 400, 456)

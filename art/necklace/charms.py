@@ -2,10 +2,10 @@
 
 from art.kit.catalogue import asset, centred
 from art.kit.jewels import DIAMOND, PEARL, pearl, set_gem, wire
-from art.kit.motifs import BLADE, STAR, rose
+from art.kit.motifs import BLADE, STAR, rose, shine
 from art.kit.palette import GOLD, INK, LEAF, LEMON, LILAC, MINT, PINK, ROSE, SKY, WHITE
 from art.kit.svg import both_sides, circle, ellipse, glow, group, inside, line, path, place
-from art.necklace.goldwork import chip, enamel, gleam, oval, resting
+from art.necklace.goldwork import chip, enamel, oval, resting
 from art.necklace.layout import SLOT_SIZE, VELVET
 
 
@@ -21,7 +21,7 @@ def _leaf(x, y, turn, size=0.24):
 def _bow():
     tail = enamel("M0-2C10 4 19 15 23 27L14 25L9 33C6 20 2 12-3 4Z", PINK, 2)
     loop = (enamel("M2-7C10-18 24-28 31-21C37-15 37 4 31 9C24 14 11 6 2 1Z", PINK)
-            + path("M6-4Q18-11 24-6Q18 0 6-2Z", PINK.line, opacity=0.5) + gleam([(12, -13), (21, -19), (29, -17)], 3))
+            + path("M6-4Q18-11 24-6Q18 0 6-2Z", PINK.line, opacity=0.5) + shine([(12, -13), (21, -19), (29, -17)], 3))
     return both_sides(tail) + both_sides(loop) + place(set_gem("round", DIAMOND, 14), 0, -3)
 
 
@@ -34,7 +34,7 @@ def _butterfly():
 
 
 def _star():
-    return (place(enamel(STAR, LEMON, 4), scale=0.72) + gleam([(-24, -9), (-10, -11), (-2, -26)], 3.4)
+    return (place(enamel(STAR, LEMON, 4), scale=0.72) + shine([(-24, -9), (-10, -11), (-2, -26)], 3.4)
             + place(_smile(8), 0, 1))
 
 
@@ -44,7 +44,7 @@ def _ladybird():
     head = place(enamel(oval(15, 12), VELVET, 2), 0, -17)
     face = circle(6, -22, 3.4, WHITE) + circle(6, -22.4, 1.7, INK) + wire("M5-28Q7-34 13-33", 1.5)
     return (ellipse(0, 10, 12, 20, GOLD.dark) + head + both_sides(face + case)
-            + gleam([(-23, 4), (-21, -6), (-13, -12)], 3))
+            + shine([(-23, 4), (-21, -6), (-13, -12)], 3))
 
 
 def _rose():

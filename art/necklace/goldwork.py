@@ -1,6 +1,6 @@
 """The goldsmith's techniques that chains, pendants, stones and charms share."""
 
-from art.kit.curves import polar, polygon, taper
+from art.kit.curves import polar, polygon
 from art.kit.jewels import DIAMOND, glint, wire
 from art.kit.motifs import candy
 from art.kit.palette import GOLD, WHITE
@@ -13,25 +13,10 @@ def oval(rx, ry):
     return f"M0 {-ry}A{rx} {ry} 0 0 1 0 {ry}A{rx} {ry} 0 0 1 0 {-ry}Z"
 
 
-def rayed(drawing, count, distance=0, start=0):
-    """Copies of a drawing round (0, 0), each pointing outwards."""
-    return group(place(place(drawing, 0, -distance), turn=start + 360 * n / count) for n in range(count))
-
-
-def ringed(drawing, count, distance, start=0):
-    """Copies of a drawing round (0, 0), all upright, so that the light on them agrees."""
-    return group(place(drawing, *polar(distance, start + 360 * n / count)) for n in range(count))
-
-
 def enamel(outline, tones, rim=2.4, metal=GOLD):
     """Glassy colour in a cell of wire."""
     return (candy(outline, tones, 0) + inside(outline, place(line(outline, WHITE, rim * 0.7, opacity=0.6), rim, rim))
             + wire(outline, rim, metal))
-
-
-def gleam(points, width):
-    """A streak of light on enamel."""
-    return path(taper(points, width), WHITE, opacity=0.85)
 
 
 def chip(radius, tones=DIAMOND):

@@ -5,7 +5,6 @@ from art.kit.catalogue import Picture, around
 from art.kit.palette import Tones
 
 CHAIN_AT = layer_point(394, 614)
-PENDANT_AT = layer_point(392, 433)
 BUST_AT = layer_point(201, 255)
 
 # From behind the neck, through the three left slots, the pendant's bail and the three right slots, and back.

@@ -1,19 +1,16 @@
 """Ten pendants. Each is drawn about (0, 0) and reaches up to y = -70, where it hangs from the bail."""
 
 from art.kit.catalogue import asset, centred
-from art.kit.curves import along, polar
+from art.kit.curves import polar
 from art.kit.jewels import DIAMOND, PEARL, ROSE_GOLD, gem, metal, pearl, set_gem, wire
-from art.kit.motifs import BLADE, HEART
+from art.kit.motifs import BLADE, HEART, shine
 from art.kit.palette import GOLD, LEAF, LEMON, LILAC, MINT, PEACH, PINK, ROSE, SILVER, SKY
+from art.kit.patterns import rayed, ringed, strung
 from art.kit.svg import both_sides, circle, group, place
-from art.necklace.goldwork import chip, enamel, gleam, oval, rayed, ringed, worn
+from art.necklace.goldwork import chip, enamel, oval, worn
 
 # How far a pendant's centre hangs below the chain.
 _DROP = 98
-
-
-def _paved(points, count, stone):
-    return group(place(stone, x, y) for x, y, _ in along(points, count))
 
 
 def _drop(x, y, tones, size=24, setting=GOLD):
@@ -22,13 +19,13 @@ def _drop(x, y, tones, size=24, setting=GOLD):
 
 
 def _heart():
-    halo = _paved([(0, -34), (17, -50), (40, -51), (58, -33), (58, -5), (36, 27), (0, 58)], 13, chip(6.6))
+    halo = strung(chip(6.6), [(0, -34), (17, -50), (40, -51), (58, -33), (58, -5), (36, 27), (0, 58)], 13)
     return (both_sides(wire("M0-46C0-76 22-72 18-60", 4)) + wire("M0-70V-40", 5)
             + place(metal(HEART, bevel=1.8), 0, 0, 1.46) + both_sides(halo) + place(gem("heart", ROSE, 102), 0, -1))
 
 
 def _teardrop():
-    halo = _paved([(0, -64), (26, -34), (46, 4), (46, 36), (26, 59), (0, 66)], 11, pearl(8.5))
+    halo = strung(pearl(8.5), [(0, -64), (26, -34), (46, 4), (46, 36), (26, 59), (0, 66)], 11)
     scroll = wire("M4-66C24-76 42-64 38-50C35-41 24-45 28-53", 4)
     return both_sides(scroll + halo) + place(set_gem("pear", SKY, 100), 0, 4)
 
@@ -50,7 +47,7 @@ def _crown():
     side = place(pearl(8), 72, -33) + place(pearl(8), 36, -44) + place(gem("oval", SKY, 19), 35, 10)
     band = metal("M-58 24Q0 34 58 24Q62 33 56 42Q0 54-56 42Q-62 33-58 24Z", bevel=3)
     return (both_sides(_drop(34, 47, LILAC, 17)) + _drop(0, 50, PINK, 22) + cap + points + both_sides(side) + band
-            + _paved([(-47, 34), (0, 38.5), (47, 34)], 8, chip(5.4)) + place(gem("heart", ROSE, 36), 0, 4)
+            + strung(chip(5.4), [(-47, 34), (0, 38.5), (47, 34)], 8) + place(gem("heart", ROSE, 36), 0, 4)
             + place(pearl(10), 0, -61))
 
 
@@ -72,7 +69,7 @@ def _blossom():
 
 def _shell():
     rib = "M0 40L-16-46C-16-72 16-72 16-46Z"
-    ribs = (place(place(enamel(rib, tones, 3) + gleam([(-7, -30), (-8, -50), (0, -58)], 4), 0, -40), 0, 34, size, turn)
+    ribs = (place(place(enamel(rib, tones, 3) + shine([(-7, -30), (-8, -50), (0, -58)], 4), 0, -40), 0, 34, size, turn)
             for spread, size, tones in ((60, 0.76, MINT), (41, 0.88, SKY), (21, 0.96, MINT), (0, 1, SKY))
             for turn in sorted({-spread, spread}))
     hinge = metal("M-32 26Q0 14 32 26L24 48Q0 56-24 48Z", bevel=3)

@@ -5,12 +5,13 @@ from art.kit.catalogue import asset, centred
 from art.kit.curves import polar
 from art.kit.jewels import pearl, set_gem, wire
 from art.kit.loading import quick_to_load
-from art.kit.motifs import sparkle
-from art.kit.palette import GOLD, LILAC, MINT, PINK, SHADOW, WHITE
+from art.kit.motifs import sparkles
+from art.kit.palette import LILAC, MINT, PINK, SHADOW, WHITE
+from art.kit.patterns import rayed
 from art.kit.svg import blurred, both_sides, group, inside, line, linear, mirrored, path, place, radial, rect, rounded
 from art.kit.widgets import embossed, gold_edge, panel, round_button, tile
 from art.necklace.chains import CHAINS
-from art.necklace.goldwork import oval, rayed, resting
+from art.necklace.goldwork import oval, resting
 from art.necklace.layout import VELVET, placed_at
 
 _CASE_AT = layer_point(384, 460)
@@ -39,8 +40,7 @@ def case():
 @quick_to_load
 def velvet():
     rays = rayed(path("M0 0L-36-340H36Z", WHITE, opacity=0.07), 15)
-    twinkles = (place(sparkle(GOLD, size), x, y) for x, y, size in ((-40, -110, 15), (52, -76, 10), (18, -140, 8),
-                                                                   (-138, 96, 9), (140, 92, 11)))
+    twinkles = sparkles((-40, -110, 15), (52, -76, 10), (18, -140, 8), (-138, 96, 9), (140, 92, 11))
     cloth = path(_WINDOW, radial(VELVET.light, VELVET.mid, VELVET.dark, centre=(0.5, 0.64), radius=0.66))
     return placed_at(_VELVET_AT, place(cloth + inside(_WINDOW, place(rays, 0, 65), twinkles), *_CENTRE), 444, 496)
 

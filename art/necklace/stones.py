@@ -7,8 +7,9 @@ from art.kit.catalogue import asset, centred
 from art.kit.jewels import DIAMOND, PEARL, ROSE_GOLD, cut_outline, gem, metal, pearl, wire
 from art.kit.motifs import BLADE, HEART, SPARKLE, STAR
 from art.kit.palette import GOLD, LEAF, LEMON, LILAC, MINT, PEACH, PINK, ROSE, SILVER, SKY, tones
+from art.kit.patterns import rayed, ringed
 from art.kit.svg import both_sides, circle, glow, group, line, place, radial
-from art.necklace.goldwork import chip, enamel, oval, rayed, resting, ringed
+from art.necklace.goldwork import chip, enamel, oval, resting
 from art.necklace.layout import GEM_SCALE, SLOT_SIZE
 
 _GEM_SIZE = 102

@@ -2,7 +2,7 @@
 
 from art.kit.catalogue import Picture, asset
 from art.kit.curves import polar, taper
-from art.kit.motifs import SPARKLE, butterfly, flower, heart, sparkle, star
+from art.kit.motifs import SPARKLE, butterfly, flower, heart, shine, sparkle, star
 from art.kit.palette import CREAM, GOLD, LEMON, LILAC, MINT, PEACH, PINK, ROSE, SKY, WHITE
 from art.kit.svg import circle, ellipse, faded, glow, group, line, linear, path, place, radial
 
@@ -28,7 +28,7 @@ def twinkle(tones):
 
 def bubble(radius):
     film = radial((0, WHITE, 0.08), (0.7, SKY.light, 0.25), (0.9, PINK.light, 0.65), (1, WHITE, 0.9))
-    return place(circle(0, 0, 42, film, SKY.mid, 1.5) + path(taper([(-31, -6), (-23, -23), (-6, -31)], 8), WHITE)
+    return place(circle(0, 0, 42, film, SKY.mid, 1.5) + shine([(-31, -6), (-23, -23), (-6, -31)], 8, 1)
                  + path(taper([(32, 10), (24, 24), (10, 32)], 4), MINT.light), scale=radius / 42)
 
 

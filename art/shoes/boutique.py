@@ -5,10 +5,9 @@ from itertools import cycle
 
 from art.kit.catalogue import asset, backdrop
 from art.kit.curves import polygon, taper
-from art.kit.motifs import bow, heart, leaf, rose, sparkle
+from art.kit.motifs import bow, heart, leaf, rose, sparkles
 from art.kit.palette import CREAM, GOLD, LEAF, LEMON, LILAC, MINT, PINK, SHADOW, SKY, WHITE, mix
-from art.kit.svg import (blurred, ellipse, glow, group, inside, line, linear, path, place,
-                         radial, rect, shadowed)
+from art.kit.svg import blurred, ellipse, glow, group, inside, line, linear, path, place, radial, rect, shadowed
 from art.kit.widgets import gold_edge, pearls
 from art.shoes.models import MODELS
 from art.shoes.pictures import whole
@@ -66,7 +65,7 @@ def _posy():
 def _cabinet(x, width, rise, rows):
     """An arched alcove centred on x, with a row of things on each shelf."""
     left, right, spring = x - width / 2, x + width / 2, 110 + rise
-    arch = f"M{left} 538V{spring}A{width / 2} {rise} 0 0 1 {right} {spring}V538Z"
+    niche = f"M{left} 538V{spring}A{width / 2} {rise} 0 0 1 {right} {spring}V538Z"
     shelves = []
     for y, things in zip(SHELF_YS, rows):
         shelves += [glow(x, y - 50, width * 0.55, 64, WHITE, 0.75),
@@ -74,9 +73,9 @@ def _cabinet(x, width, rise, rows):
                     rect(left, y - 16, width, 18, linear(MINT.pale, WHITE)),
                     rect(left, y, width, 10, linear(GOLD.pale, GOLD.mid), GOLD.dark, 1)]
         shelves += [place(thing, x + (n - (len(things) - 1) / 2) * 106, y - 6) for n, thing in enumerate(things)]
-    depth = blurred(line(arch, MINT.dark, 30, opacity=0.45), 9)
-    frame = line(arch, CREAM.line, 17) + line(arch, CREAM.light, 14) + gold_edge(arch, 3)
-    return path(arch, MINT.light) + inside(arch, depth, shelves) + shadowed(frame, SHADOW, 4, (0, 4), 0.25)
+    depth = blurred(line(niche, MINT.dark, 30, opacity=0.45), 9)
+    frame = line(niche, CREAM.line, 17) + line(niche, CREAM.light, 14) + gold_edge(niche, 3)
+    return path(niche, MINT.light) + inside(niche, depth, shelves) + shadowed(frame, SHADOW, 4, (0, 4), 0.25)
 
 
 def _cabinets():
@@ -119,6 +118,5 @@ def _pouffe():
 @asset("P5_Background.png")
 def boutique():
     distance = rect(0, 0, 768, FLOOR_Y, PINK.pale, opacity=0.14) + glow(MIDDLE, 540, 340, 200, WHITE, 0.55)
-    twinkles = (place(sparkle(GOLD, radius), x, y) for x, y, radius in (
-        (146, 130, 16), (160, 590, 20), (222, 566, 11), (384, 160, 15), (616, 150, 12), (684, 580, 16)))
+    twinkles = sparkles((146, 130, 16), (160, 590, 20), (222, 566, 11), (384, 160, 15), (616, 150, 12), (684, 580, 16))
     return backdrop(group(_wall(), _floor(), _cabinets(), distance, _awning(), _pouffe(), twinkles))

@@ -2,7 +2,7 @@
 
 from typing import NamedTuple
 
-from art.kit.curves import smooth, taper
+from art.kit.curves import shifted, smooth, taper
 from art.kit.jewels import glint
 from art.kit.motifs import heart
 from art.kit.palette import CREAM, GOLD, SHADOW, WHITE, mix
@@ -19,10 +19,6 @@ class Shoe(NamedTuple):
 
 # The top edge of the far wall of a low shoe. It follows the instep, so a belt meets it on an empty shoe too.
 FAR_RIM = [(200, 698), (222, 650), (250, 603), (292, 562), (342, 540), (380, 540), (397, 556)]
-
-
-def shifted(points, dx, dy):
-    return [(x + dx, y + dy) for x, y in points]
 
 
 def joined(*edges):

@@ -1,12 +1,13 @@
 """The seven shoe models. Each has a wall under both ends of a belt and a toe for an ornament to sit on."""
 
-from art.kit.curves import along, lerp, polygon, smooth, taper
+from art.kit.curves import along, lerp, polygon, shifted, smooth, taper
 from art.kit.jewels import DIAMOND, gem, pearl, wire
-from art.kit.motifs import BLADE, flower, heart, star
+from art.kit.motifs import BLADE, flower, heart, shine, star
 from art.kit.palette import CREAM, GOLD, LEAF, LEMON, LILAC, MINT, PINK, ROSE, SILVER, SKY, WHITE, Tones
+from art.kit.patterns import strung
 from art.kit.svg import circle, ellipse, glow, group, inside, line, linear, path, place
 from art.shoes.cobbling import (FAR_RIM, Shoe, binding, flat_sole, footprint, glints, gloss, hallmark, insole, joined,
-                                leather, lining, shifted, sole, stitches)
+                                leather, lining, sole, stitches)
 
 # Edges that models share. A topline runs from the far side to the heel; a welt from the heel to the toe.
 TOPLINE = [(200, 698), (198, 730), (218, 752), (254, 746), (294, 704), (336, 648), (376, 600), (397, 556)]
@@ -41,7 +42,7 @@ def party_pump():
             for x in range(120, 420, 26) for y in range(560, 860, 26))
     body = leather(joined(TOPLINE, COUNTER, ARCHED_WELT, toe), PINK, dots, gloss(TOE_GLOSS, 10), gloss(HEEL_GLOSS, 8),
                    gloss([(312, 738), (286, 786), (246, 816)], 7, 0.6))
-    beads = group(place(pearl(6.5), x, y) for x, y, _ in along(TOPLINE, 26))
+    beads = strung(pearl(6.5), TOPLINE, 26)
     upper = _slim_heel(PINK) + flat_sole(ARCHED_WELT[1:], 10, GOLD) + body + binding(TOPLINE) + beads
     return Shoe(footprint(*HEELED_SHADOW) + _low_lining(TOPLINE, GOLD), upper, glints((150, 800, 18), (402, 612, 15)))
 
@@ -162,7 +163,7 @@ def glass_slipper():
     cuts = _facets([(150, 720), *topline[3:]], [(96, 850), (150, 880), *shifted(welt[4::-1], 6, 6), (430, 570)], 9)
     body = leather(joined(topline, counter, welt, toe), SKY, cuts, gloss([(174, 754), (150, 796), (134, 846)], 9),
                    gloss(HEEL_GLOSS, 7))
-    stones = group(place(gem("round", DIAMOND, 15), x, y) for x, y, _ in along(topline[3:], 15))
+    stones = strung(gem("round", DIAMOND, 15), topline[3:], 15)
     upper = (_slim_heel(SKY, path("M372 700L392 730L372 760L396 780V700Z", WHITE, opacity=0.5))
              + flat_sole(welt[1:], 7, SILVER) + body + binding(topline, SILVER, 7) + stones
              + place(gem("pear", SKY, 34), 398, 530, turn=12))
@@ -174,7 +175,7 @@ def _petal(x, y, length, turn, tones):
     """A petal that grows from (x, y)."""
     blade = (path(BLADE, linear(tones.pale, (0.35, tones.light), (0.75, tones.mid), (1, tones.dark)), tones.line, 3)
              + path(taper([(0, 44), (0, -26)], 4, 0.2), tones.dark, opacity=0.6)
-             + path(taper([(-14, 10), (-13, -12), (-4, -34)], 4), WHITE, opacity=0.8))
+             + shine([(-14, 10), (-13, -12), (-4, -34)], 4, 0.8))
     return place(place(blade, 0, -50), x, y, (length / 90, length / 100), turn)
 
 
@@ -190,7 +191,7 @@ def fairy_shoe():
         (396, 636, 108, 4, PINK), (382, 654, 112, -12, LILAC), (360, 678, 100, -20, PINK), (334, 706, 80, -24, LILAC),
         (304, 738, 62, -26, PINK), (276, 758, 46, -28, LILAC)))
     vine = [(256, 764), (300, 744), (346, 696), (388, 658), (412, 630)]
-    blossoms = group(place(flower(CREAM, 14), x, y) for x, y, _ in along(vine, 5))
+    blossoms = strung(flower(CREAM, 14), vine, 5)
     upper = (flat_sole([*FLAT_WELT[:-1], (124, 816)], 8, GOLD) + body + binding(TOPLINE) + petals
              + wire(smooth(vine), 6) + blossoms + place(pearl(11, GOLD), 139, 740))
     far_petals = group(_petal(x, y, 70, (x - 366) * 0.38, PINK) for x, y in ((302, 586), (334, 570), (366, 566)))

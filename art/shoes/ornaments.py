@@ -2,21 +2,14 @@
 
 from art.kit.curves import taper
 from art.kit.jewels import DIAMOND, gem, metal, pearl, set_gem, wire
-from art.kit.motifs import bow, butterfly, candy, flower, leaf, rose, star
+from art.kit.motifs import bow, butterfly, candy, flower, leaf, rose, shine, star
 from art.kit.palette import CREAM, GOLD, INK, LEAF, LEMON, LILAC, MINT, PEACH, PINK, ROSE, SHADOW, SKY, WHITE
+from art.kit.patterns import rayed
 from art.kit.svg import both_sides, circle, ellipse, glow, group, line, linear, path, place, shadowed
 
 
 def _disc(x, y, radius):
     return f"M{x - radius} {y}a{radius} {radius} 0 1 0 {2 * radius} 0a{radius} {radius} 0 1 0 {-2 * radius} 0Z"
-
-
-def _around(drawing, count):
-    return group(place(drawing, turn=360 * n / count) for n in range(count))
-
-
-def _shine(*points):
-    return path(taper(points, 6), WHITE, opacity=0.85)
 
 
 def _face(y):
@@ -48,7 +41,7 @@ def _twin_stars():
 
 def _pompom():
     def fluff(reach, count, colour):
-        return _around(path(taper([(0, 22 - reach), (3, 10 - reach), (0, -reach)], 4.5), colour), count)
+        return rayed(path(taper([(0, 22 - reach), (3, 10 - reach), (0, -reach)], 4.5), colour), count)
 
     coats = ((46, 53, PINK.dark), (44, 41, PINK.mid), (36, 31, PINK.light), (26, 17, PINK.pale))
     return (candy(_disc(0, 0, 36), PINK) + group(place(fluff(*coat), -n, -n * 1.6) for n, coat in enumerate(coats))
@@ -67,11 +60,11 @@ def _strawberry():
                                                                (23, (-9, 9)), (35, (0,))) for x in row)
     leaves = (place(place(leaf(LEAF, 15), 0, -14), 0, -31, turn=turn) for turn in (-95, 95, -145, 145, 0))
     return group(candy("M0-30C24-40 42-24 37-2C32 22 14 46 0 46C-14 46-32 22-37-2C-42-24-24-40 0-30Z", ROSE),
-                 seeds, _shine((-28, -18), (-31, -4), (-25, 12)), leaves)
+                 seeds, shine([(-28, -18), (-31, -4), (-25, 12)], 6), leaves)
 
 
 def _cherries():
-    fruit = candy(_disc(0, 0, 23), ROSE) + _shine((-15, 2), (-12, -10), (-2, -15))
+    fruit = candy(_disc(0, 0, 23), ROSE) + shine([(-15, 2), (-12, -10), (-2, -15)], 6)
     return (wire("M-22 4Q-14-26 6-40Q20-20 23 10", 4, LEAF) + place(leaf(LEAF, 19), 24, -36, turn=100)
             + place(fruit, -23, 16) + place(fruit, 22, 22))
 
@@ -81,8 +74,8 @@ def _ladybird():
             + candy("M0-18C22-28 40-12 39 10C38 30 22 44 6 44C1 26 0 4 0-18Z", ROSE)
             + group(circle(x, y, r, INK) for x, y, r in ((16, -6, 6), (28, 12, 5), (15, 27, 5.5)))
             + circle(8, -31, 4.6, WHITE) + circle(8, -31, 2.2, INK))
-    return ellipse(0, 10, 24, 33, INK) + ellipse(0, -24, 21, 16, INK) + both_sides(side) + _shine(
-        (-32, 6), (-28, -9), (-16, -17))
+    return (ellipse(0, 10, 24, 33, INK) + ellipse(0, -24, 21, 16, INK) + both_sides(side)
+            + shine([(-32, 6), (-28, -9), (-16, -17)], 6))
 
 
 def _kitten():
@@ -108,22 +101,22 @@ def _rainbow():
 
 def _snowflake():
     arm = wire("M0 0V-44M-12-37L0-26L12-37", 6, SKY) + place(pearl(5), 0, -45)
-    return _around(arm, 6) + gem("hexagon", DIAMOND, 34)
+    return rayed(arm, 6) + gem("hexagon", DIAMOND, 34)
 
 
 def _shell():
-    rib = candy("M0 34L-12-28C-12-46 12-46 12-28Z", MINT, 2) + path(taper([(-3, -34), (-2, 0)], 4), WHITE, opacity=0.7)
+    rib = candy("M0 34L-12-28C-12-46 12-46 12-28Z", MINT, 2) + shine([(-3, -34), (-2, 0)], 4, 0.7)
     fan = (place(place(rib, 0, -34), 0, 34, 1 - abs(turn) / 260, turn) for turn in (-54, 54, -36, 36, -18, 18, 0))
     return candy("M-17 24H17L20 42H-20Z", MINT) + group(fan) + place(pearl(14), 0, 22)
 
 
 def _brooch():
-    return _around(place(pearl(8.5), 0, -39), 14) + set_gem("cushion", SKY, 52)
+    return rayed(place(pearl(8.5), 0, -39), 14) + set_gem("cushion", SKY, 52)
 
 
 def _moon():
     return (candy("M8-45C-50-42-58 36 0 45C18 47 34 38 42 22C-2 36-28-14 8-45Z", LEMON)
-            + _shine((-16, -30), (-31, -10), (-30, 14)) + place(set_gem("star", LILAC, 38), 20, -8))
+            + shine([(-16, -30), (-31, -10), (-30, 14)], 6) + place(set_gem("star", LILAC, 38), 20, -8))
 
 
 def _cupcake():
@@ -133,11 +126,11 @@ def _cupcake():
                  for x, y, tones in ((-26, 4, SKY), (-8, 9, LEMON), (10, 7, MINT), (27, 3, LEMON), (10, -16, SKY)))
     return group(candy(case, SKY), line("M-18 16l4 28M0 16v30M18 16l-4 28", SKY.pale, 3), candy(cream, PINK),
                  path(taper([(-28, -10), (0, -3), (28, -10)], 4), PINK.dark), sprinkles,
-                 _shine((-22, -14), (-17, -21), (-7, -23)), place(pearl(11, ROSE), 0, -35))
+                 shine([(-22, -14), (-17, -21), (-7, -23)], 6), place(pearl(11, ROSE), 0, -35))
 
 
 def _crystal_flower():
-    return _around(place(set_gem("pear", LILAC, 36), 0, -28, turn=180), 6) + set_gem("round", LEMON, 22)
+    return rayed(place(set_gem("pear", LILAC, 36), 0, -28, turn=180), 6) + set_gem("round", LEMON, 22)
 
 
 ORNAMENTS = (_jewelled_bow, _rose, butterfly, _heart_jewel, _daisy, _twin_stars, _pompom, _crown, _strawberry, _kitten,

@@ -3,12 +3,12 @@
 from art.kit.catalogue import asset
 from art.kit.curves import polar
 from art.kit.jewels import pearl, set_gem, wire
-from art.kit.motifs import bow, butterfly, heart, leaf, rose, sparkle, star
+from art.kit.motifs import bow, butterfly, heart, leaf, rose, shine, sparkle, star
 from art.kit.palette import CREAM, GOLD, LEAF, LILAC, PEACH, PINK, ROSE, WHITE
+from art.kit.patterns import ringed
 from art.kit.svg import both_sides, circle, ellipse, glow, group, inside, line, linear, path, place, radial, shadowed
 from art.spa.frames import sprite
-from art.spa.materials import (AQUA, WOOD_SHADOW, bubble, fluffy, lathed, padded, plate, resting_shadow, scattered,
-                               shine)
+from art.spa.materials import AQUA, WOOD_SHADOW, bubble, fluffy, lathed, padded, plate, resting_shadow, scattered
 
 
 def spray_bottle():
@@ -42,7 +42,7 @@ def powder_jar():
     flutes = (line(f"M{x} 40Q{x * 1.25} 80 {x * 0.85} 120", PINK.pale, 2, opacity=0.6) for x in range(-60, 61, 20))
     lid = (circle(0, 0, 62, radial(PINK.light, PINK.mid), PINK.line, 1.6)
            + wire("M-62 0a62 62 0 1 0 124 0a62 62 0 1 0-124 0", 5)
-           + group(place(pearl(4), *polar(50, turn)) for turn in range(0, 360, 20)) + butterfly(LILAC, 32))
+           + ringed(pearl(4), 18, 50) + butterfly(LILAC, 32))
     jar = group(place(lid, -46, -30, (0.92, 1), -14), ellipse(0, 26, 76, 22, PEACH.light, GOLD.dark, 4),
                 lathed(body, PINK), inside(body, flutes), wire("M-76 26Q0 66 76 26", 7),
                 place(set_gem("round", AQUA, 24), 0, 84), shine([(-72, 50), (-73, 74), (-60, 98)], 6))

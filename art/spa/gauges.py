@@ -1,24 +1,20 @@
 """Pictures that are never seen. Their sizes say how near a tool must come, and are generous for small hands."""
 
-from functools import partial
-
 from art.kit.catalogue import asset, centred
 from art.kit.palette import WHITE
 from art.kit.svg import circle, radial, rect
 
 HIT_BOXES = {
-    "pimplyeDumy.png": (56, 78),  # Tall, because the honey brush counts dots well below the place that it uncovers.
-    "pimplyeDumy2.png": (10, 10),
-    "DummyForShower.png": (160, 600),
+    "pimplyeDumy": (56, 78),  # Tall, because the honey brush counts dots well below the place that it uncovers.
+    "pimplyeDumy2": (10, 10),
+    "DummyForShower": (160, 600),
 }
 
 
-def hit_box(width, height):
+@asset("{}.png", HIT_BOXES)
+def hit_box(name):
+    width, height = HIT_BOXES[name]
     return centred(rect(-width / 2, -height / 2, width, height, WHITE), width, height)
-
-
-for name, size in HIT_BOXES.items():
-    asset(name)(partial(hit_box, *size))
 
 
 @asset("White_Dot.png")

@@ -5,12 +5,12 @@ from art.girl.locks import points
 from art.girl.shape import AXIS
 from art.kit.catalogue import asset
 from art.kit.curves import smooth, taper
-from art.kit.motifs import sparkle
-from art.kit.palette import GOLD, LILAC, PINK, SKY, WHITE, mix
+from art.kit.motifs import shine, sparkles
+from art.kit.palette import LILAC, PINK, SKY, WHITE, mix
 from art.kit.svg import (blurred, both_sides, circle, faded, glow, group, inside, line, linear, masked, outside, path,
                          place, radial)
 from art.spa.frames import over_character
-from art.spa.materials import HONEY, bubble, droplet, fluffy, scattered, shine, suds
+from art.spa.materials import HONEY, bubble, droplet, fluffy, scattered, suds
 
 BOUNDS = (212, 244, 548, 634)
 
@@ -68,7 +68,7 @@ def foam_mask():
 def honey_mask():
     gloss = (both_sides(shine(points("244,468 268,478 302,479"), 8), AXIS)
              + shine(points("360,604 380,607 400,604"), 5))
-    flecks = (place(sparkle(GOLD, size), x, y) for x, y, size in ((326, 484, 11), (500, 496, 9), (428, 304, 11)))
+    flecks = sparkles((326, 484, 11), (500, 496, 9), (428, 304, 11))
     layer = creamy(smooth(EDGE, closed=True), HONEY, both_sides(swirls(HONEY), AXIS), gloss, flecks)
     return over_character(layer, (384, 462.8), BOUNDS, 0.85)
 
@@ -81,7 +81,7 @@ def mist_mask():
     soft_edge = blurred(path(outline, WHITE) + path(MOUTH, "#000000"), 3)
     drops = (place(droplet(size, LILAC), x, y)
              for x, y, size in ((268, 506, 6), (470, 540, 6), (344, 312, 5), (318, 520, 4)))
-    twinkles = (place(sparkle(PINK, size), x, y) for x, y, size in
-                ((294, 488, 15), (482, 492, 17), (416, 306, 15), (292, 556, 9), (444, 508, 9), (380, 372, 9)))
+    twinkles = sparkles((294, 488, 15), (482, 492, 17), (416, 306, 15), (292, 556, 9), (444, 508, 9), (380, 372, 9),
+                        tones=PINK)
     mist = masked(group(film, features(LILAC), dew, faded(brows(), 0.7)), soft_edge)
     return over_character(mist + group(drops, twinkles), (379, 466), BOUNDS)

@@ -3,8 +3,9 @@
 import math
 import random
 
-from art.kit.curves import along, taper
+from art.kit.curves import along, length, taper
 from art.kit.jewels import wire
+from art.kit.motifs import shine
 from art.kit.palette import CREAM, GOLD, PINK, SKY, WHITE, Tones, mix
 from art.kit.svg import blurred, circle, ellipse, glow, group, inside, line, linear, path, place, radial
 
@@ -25,10 +26,6 @@ def lathed(outline, tones, width=1.8):
     return path(outline, turned(tones), tones.line, width)
 
 
-def shine(points, width, opacity=0.85):
-    return path(taper(points, width), WHITE, opacity=opacity)
-
-
 def resting_shadow(x, y, rx, ry):
     return glow(x, y, rx, ry, WOOD_SHADOW, 0.6)
 
@@ -43,7 +40,7 @@ def padded(outline, tones, *details, depth=14):
 def fluffy(points, tuft=12):
     """The closed smooth outline through the points, which run clockwise, edged with little tufts."""
     loop = [*points, points[0]]
-    count = round(sum(map(math.dist, loop, loop[1:])) / tuft)
+    count = round(length(loop) / tuft)
     (x, y, _), *rest = along(loop, count)
     arcs = (f"A{tuft * (0.66, 0.9, 0.74)[n % 3]:.1f} {tuft * (0.66, 0.9, 0.74)[n % 3]:.1f} 0 0 1 {u:.1f} {v:.1f}"
             for n, (u, v, _) in enumerate(rest))

@@ -3,11 +3,11 @@
 from art.kit.catalogue import TRUE_SCALE, Picture, asset
 from art.kit.curves import along, taper
 from art.kit.jewels import wire
-from art.kit.motifs import flower, leaf, sparkle
+from art.kit.motifs import flower, leaf, shine, sparkles
 from art.kit.palette import CREAM, GOLD, LEAF, LEMON, LILAC, MINT, PEACH, PINK, SKY, WHITE, mix
 from art.kit.svg import (blurred, both_sides, circle, ellipse, faded, glow, group, inside, line, linear, path, place,
                          radial, rect, shadowed)
-from art.spa.materials import AQUA, WOOD, bubble, folded_towel, lathed, scattered, shine, suds, turned
+from art.spa.materials import AQUA, WOOD, bubble, folded_towel, lathed, scattered, suds, turned
 
 MIDDLE = 384
 SHOWN_AT = 1.26
@@ -123,8 +123,8 @@ def bath():
 def air():
     bubbles = ((128, 826, 24), (52, 810, 14), (168, 872, 12), (648, 812, 28), (716, 836, 15), (604, 868, 13),
                (140, 300, 17), (628, 190, 20), (588, 140, 11), (126, 540, 11), (640, 540, 13), (214, 130, 12))
-    twinkles = ((250, 96, 10), (530, 84, 12), (112, 716, 9), (660, 722, 9), (330, 250, 9))
-    return group((bubble(*spot) for spot in bubbles), (place(sparkle(LEMON, size), x, y) for x, y, size in twinkles))
+    twinkles = sparkles((250, 96, 10), (530, 84, 12), (112, 716, 9), (660, 722, 9), (330, 250, 9), tones=LEMON)
+    return group((bubble(*spot) for spot in bubbles), twinkles)
 
 
 @asset("SV_Ipad.png")

@@ -49,10 +49,8 @@ def soft_shadow():
     return sprite(glow(0, 0, 140, 44, WOOD_SHADOW, 0.3), 280, 72)
 
 
+@asset("SV_shinerSponge-Shadow.png")
+@asset("SV_glow_Sponge-shadow.png")
 def bottle_shadow():
     """A bottle's shadow is placed by the middle of the bottle, so it lies low in its picture."""
     return sprite(glow(0, 122, 100, 20, WOOD_SHADOW, 0.4), 200, 228)
-
-
-asset("SV_shinerSponge-Shadow.png")(bottle_shadow)
-asset("SV_glow_Sponge-shadow.png")(bottle_shadow)

@@ -5,6 +5,7 @@ from art.kit.curves import along, polar, smooth, taper
 from art.kit.jewels import DIAMOND, gem, set_gem
 from art.kit.motifs import HEART, bow, candy, leaf, rose, sparkle, star
 from art.kit.palette import CREAM, GOLD, LEMON, LILAC, MINT, PEACH, PINK, ROSE, SHADOW, SKY, WHITE
+from art.kit.scenery import arch
 from art.kit.svg import (blurred, both_sides, circle, ellipse, faded, glow, group, inside, line, linear, path, place,
                          radial, rect, shadowed)
 from art.kit.widgets import gold_edge, pearls
@@ -13,10 +14,6 @@ from art.studio.tools import barrel, blush_brush, shadow_brush, tube
 MIDDLE = 384
 DRESSER_Y = 1010
 ARCH_CENTRE = (MIDDLE, 560)
-
-
-def _arch(radius):
-    return f"M{MIDDLE - radius} {DRESSER_Y}V{ARCH_CENTRE[1]}a{radius} {radius} 0 0 1 {2 * radius} 0V{DRESSER_Y}Z"
 
 
 def _wall():
@@ -52,7 +49,7 @@ def _crest():
 
 
 def _mirror():
-    glass, frame = _arch(258), _arch(316)
+    glass, frame = (arch(MIDDLE, DRESSER_Y, 2 * radius, DRESSER_Y - ARCH_CENTRE[1] + radius) for radius in (258, 316))
     places = [polar(287, turn, ARCH_CENTRE) for turn in range(-90, -10, 18)] + [(97, y) for y in range(650, 990, 90)]
     return (shadowed(path(frame, linear(PINK.light, "#ff9fcb")), SHADOW, 14, (0, 8), 0.4) + gold_edge(frame, 8)
             + inside(glass, _reflection(), blurred(line(glass, SKY.dark, 18, opacity=0.3), 8)) + gold_edge(glass, 8)

@@ -9,7 +9,7 @@ from art.girl.mouth import LIPSTICKS
 from art.kit.catalogue import TRUE_SCALE, Picture, asset, centred
 from art.kit.curves import taper
 from art.kit.jewels import DIAMOND, gem, set_gem
-from art.kit.motifs import bow, heart
+from art.kit.motifs import bow, heart, shine
 from art.kit.palette import CREAM, GOLD, INK, LILAC, PINK, SHADOW, SILVER, WHITE
 from art.kit.svg import (circle, element, ellipse, filtered, glow, group, inside, line, linear, path, place, rect,
                          rounded, shadowed)
@@ -32,7 +32,7 @@ def lipstick(k):
     wax = linear(paint.mid, paint.light, paint.mid, paint.dark, paint.dark, end=(1, 0))
     bullet = (path("M-17-30V-72C-16-86-2-101 9-101C15-101 17-95 17-86V-30Z", wax, paint.line, 1.6)
               + place(ellipse(0, 0, 18, 8.5, linear(paint.light, paint.mid)), -1, -85, turn=-44)
-              + path(taper([(-10, -66), (-10, -36)], 4), WHITE, opacity=0.75))
+              + shine([(-10, -66), (-10, -36)], 4, 0.75))
     lattice = line("".join(f"M-28 {y}l56 40M28 {y}l-56 40" for y in range(-20, 100, 20)), paint.pale, 1, opacity=0.55)
     case = rounded(-27, 12, 54, 82, 8)
     return (bullet + tube(-34, 42, 44, GOLD) + line("M-20-26H20", GOLD.line, 1, opacity=0.6) + barrel(case, paint)

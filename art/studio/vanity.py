@@ -8,7 +8,7 @@ from art.girl.shape import AXIS
 from art.kit.catalogue import TRUE_SCALE, Picture, asset, centred
 from art.kit.curves import polar, smooth, taper
 from art.kit.jewels import set_gem
-from art.kit.motifs import bow, candy, flower, heart, pearl_dot, sparkle
+from art.kit.motifs import bow, candy, flower, heart, pearl_dot, shine, sparkle
 from art.kit.palette import CREAM, GOLD, INK, LILAC, MINT, PINK, ROSE, SHADOW, SKY, WHITE
 from art.kit.svg import (blurred, circle, ellipse, glow, group, inside, line, linear, path, place, radial, rect,
                          rounded, shadowed)
@@ -72,7 +72,7 @@ def brush_and_comb():
 def lens_case():
     def well(tones):
         lens = (path("M-24 2C-22-24 22-24 24 2Q0 14-24 2Z", radial(tones.pale, tones.mid, tones.dark), tones.line, 1.4)
-                + path(taper([(-16, -3), (-9, -11), (2, -13)], 4), WHITE))
+                + shine([(-16, -3), (-9, -11), (2, -13)], 4, 1))
         return _round_box(46, 14, tones) + ellipse(0, 1, 36, 13, linear(SKY.light, WHITE), tones.dark, 1.2) + lens
 
     window = rounded(-92, -128, 184, 78, 32)

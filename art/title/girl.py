@@ -1,6 +1,5 @@
 """The title's girl as a skeleton: her parts, the bones they hang on, and the page they are packed into."""
 
-import io
 import json
 from typing import NamedTuple
 
@@ -9,9 +8,9 @@ from PIL import Image
 from art.girl.face import LEFT, RIGHT, closed_eyes, face, open_smile
 from art.girl.hair import beneath_hair, hair_behind, hair_in_front
 from art.girl.shape import AXIS
-from art.kit.catalogue import Picture, asset
+from art.kit.catalogue import Picture, asset, encoded
 from art.kit.palette import WHITE
-from art.kit.svg import both_sides, group, inside, linear, masked, place, rect, rounded
+from art.kit.svg import both_sides, close_up, group, inside, linear, masked, rect, rounded
 from art.title import girl_arms as arms
 from art.title.girl_dress import HEM_Y, WAIST_Y, bodice, skirt, sleeve
 from art.title.girl_motion import animations
@@ -84,8 +83,8 @@ def _parts():
     """Each drawing cropped to its pixels, with its centre in skeleton space."""
     parts = []
     for name, bone, drawing, opacity in _drawings():
-        posed = place(place(drawing, -ORIGIN[0], -ORIGIN[1]), scale=SCALE)
-        canvas = Image.open(io.BytesIO(Picture(posed, CANVAS).png())).convert("RGBA")
+        posed = close_up(drawing, *ORIGIN, SCALE)
+        canvas = Picture(posed, CANVAS).image().convert("RGBA")
         left, top, right, bottom = canvas.getchannel("A").getbbox()
         centre = (CANVAS[0] + (left + right) / 2, -CANVAS[1] - (top + bottom) / 2)
         parts.append(Part(name, bone, canvas.crop((left - 1, top - 1, right + 1, bottom + 1)), centre, opacity))
@@ -120,9 +119,7 @@ def page():
     sheet = Image.new("RGBA", (PAGE_WIDTH, max(top + height for _, top, _, height in regions.values()) + PADDING))
     for part in parts:
         sheet.paste(part.picture, regions[part.name][:2])
-    encoded = io.BytesIO()
-    sheet.save(encoded, "PNG")
-    return encoded.getvalue()
+    return encoded(sheet)
 
 
 @asset("Pinkora.atlas")

@@ -4,7 +4,7 @@ from art.girl.face import neck
 from art.girl.shape import AXIS
 from art.kit.curves import along, smooth, taper
 from art.kit.jewels import set_gem
-from art.kit.motifs import bow, leaf, rose, sparkle
+from art.kit.motifs import bow, leaf, rose, sparkles
 from art.kit.palette import CREAM, GOLD, LEAF, LILAC, MINT, PINK, ROSE, WHITE, mix
 from art.kit.svg import (blurred, both_sides, circle, glow, group, inside, line, linear, path, place, radial, rounded,
                          shadowed)
@@ -59,8 +59,8 @@ def skirt():
     drape = smooth(edge) + f"H14C20 1400 90 1180 284 {WAIST_Y - 24}H{AXIS}Z"
     folds = ([(350, 1140), (290, 1290), (170, 1490)], [(322, 1136), (210, 1290), (84, 1560)],
              [(296, 1130), (150, 1270), (52, 1480)])
-    twinkles = (place(sparkle(GOLD, radius), x, y) for x, y, radius in (
-        (230, 1220, 11), (150, 1340, 15), (262, 1350, 10), (84, 1450, 11), (168, 1450, 13), (300, 1230, 8)))
+    twinkles = sparkles((230, 1220, 11), (150, 1340, 15), (262, 1350, 10), (84, 1450, 11), (168, 1450, 13),
+                        (300, 1230, 8))
     trim = _lace(edge[::-1], 24, 17)
     return _underskirt() + both_sides(
         shadowed(trim, LILAC.line, 6, (4, 6)) + _satin(drape, PINK, _folds(folds, PINK, 24), twinkles)

@@ -3,7 +3,7 @@
 from art.kit.catalogue import Picture, around, asset, centred
 from art.kit.jewels import pearl, set_gem, wire
 from art.kit.lettering import sign_text
-from art.kit.motifs import butterfly, sparkle
+from art.kit.motifs import butterfly, sparkle, sparkles
 from art.kit.palette import GOLD, LILAC, MINT, PINK, SHADOW, SKY, TITLE_FONT, WHITE
 from art.kit.scenery import posy, twinkles
 from art.kit.svg import both_sides, glow, group, inside, line, linear, masked, path, place, radial, shadowed, text
@@ -50,7 +50,7 @@ def name():
     sugar = linear((0.1, WHITE), (0.45, PINK.pale), (0.68, PINK.light), (1, PINK.mid), start=(0, -56), end=(0, 24),
                    absolute=True)
     bevel = masked(letters(WHITE), letters(WHITE) + place(letters("#000"), 1.4, 2.6))
-    glints = (place(sparkle(GOLD, radius), x, y) for x, y, radius in ((-256, -42, 17), (122, -50, 13)))
+    glints = sparkles((-256, -42, 17), (122, -50, 13))
     return group(letters(LILAC.line, "#40196f", 15, 5), letters(GOLD.mid, GOLD.mid, 10, 2.5),
                  letters(PINK.line, PINK.line, 7), letters(sugar, sugar, 1), bevel, glints)
 
