@@ -115,7 +115,11 @@ void TilePanel::bounce(int item, ActionPtr action) {
 }
 
 void TilePanel::moveMark(int fromItem, int toItem) {
-  if (const Tile* tile = tileOf(fromItem)) HintAnimation::stopRotateEffect(*tile->sprite);
+  if (const Tile* tile = tileOf(fromItem)) {
+    HintAnimation::stopRotateEffect(*tile->sprite);
+    // That also stops a bounce, at whatever size it has reached. The tiles of other pages stay shrunk away.
+    if (tile->sprite->scale().x != 0) tile->sprite->setScale(tile->item.scale);
+  }
   if (const Tile* tile = tileOf(toItem)) HintAnimation::setRotateEffect(*tile->sprite);
 }
 

@@ -132,21 +132,23 @@ void Character::createOutfit(const Staging& staging) {
 }
 
 void Character::createMakeup(const Staging& staging) {
-  const auto putOn = [this](MakeupLayer layer, Vec2 position, Vec2 scale, Depth depth) {
-    if (!wearsMakeup(layer)) return false;
+  const auto putOn = [this](MakeupLayer layer, Vec2 position, Vec2 scale, Depth depth) -> Sprite* {
+    if (!wearsMakeup(layer)) return nullptr;
     Sprite& painted = createSprite(*this, exportedMakeupPath(layer), position, depth);
     painted.setScale(scale);
-    return painted.hasPicture();
+    return painted.hasPicture() ? &painted : nullptr;
   };
   putOn(MakeupLayer::Lips, {310.12f, 876.4f}, {0.28f, staging.lipsScaleY}, kInFront);
-  if (putOn(MakeupLayer::EyeLash, {310.32f, 877.4f}, {0.265f, 0.24f}, kOnSkin)) defaultLashesSprite->setVisible(false);
+  const Sprite* lashesPhotoSprite = putOn(MakeupLayer::EyeLash, {310.32f, 877.4f}, {0.265f, 0.24f}, kOnSkin);
+  defaultLashesSprite->setVisible(!lashesPhotoSprite);
   putOn(MakeupLayer::EyeShadow, {310.12f, 874.4f}, {0.265f, 0.265f}, kOnSkin);
   if (wearsMakeup(MakeupLayer::Blush)) createBlush();
 }
 
 void Character::createBlush() {
+  const auto blushTexture = std::make_shared<Texture>(blushPicture());
   Sprite& blushSprite = addChild(std::make_unique<Sprite>(), kOnSkin);
-  blushSprite.setTexture(std::make_shared<Texture>(blushPicture()));
+  blushSprite.setTexture(blushTexture);
   blushSprite.setPosition({310.12f, 882.41f});
   blushSprite.setScale(kBlushScale);
 }

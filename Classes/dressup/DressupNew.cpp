@@ -32,6 +32,7 @@ constexpr float kGazeRight = 583.67f;
 
 DressupNew::DressupNew() {
   announce("Glimmerlane : Dressup");
+  demoClass::ZELPromotion_HideMoreButton();
   SavedDesigns::shoes.load();
   SavedDesigns::necklaces.load();
 
@@ -110,6 +111,7 @@ void DressupNew::finishLook() {
   particleLayer->ResetParticle(ParticleSetup::Burst::Completion, {0, 0}, kCompletionBurstDelay);
 
   wardrobe->putAway();
+  doneButton->stopActions();
   doneButton->setVisible(false);
   cameraButton->setVisible(true);
   nextButton->run(

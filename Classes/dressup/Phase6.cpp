@@ -84,7 +84,8 @@ Phase6::Phase6() : SceneLayer(LockScope::OwnTouches) {
 void Phase6::Create_PlayArea() {
   createPartner();
   characterLayer = &addChild(std::make_unique<Character>(Character::kInPhoto));
-  characterLayer->addClosedEyes().run(blinking());
+  Sprite& girlBlinkSprite = characterLayer->addClosedEyes();
+  girlBlinkSprite.run(blinking());
   partnerButton = &createButton(kBringInPicture, 249);
   particleButton = &createButton("ImgBtnParticle.png", 117);
   cameraButton = &createButton("Camera Btn.png", 370);
@@ -95,7 +96,8 @@ void Phase6::Create_PlayArea() {
 void Phase6::createPartner() {
   partnerSprite = &createSprite(*this, "P6_Char_Boy.png", {kPartnerOutX, partnerInPosition.y});
   partnerSprite->setScale(kRestingScale);
-  createSprite(*partnerSprite, "P6_Boy_EB.png", {103, 805}).run(blinking());
+  Sprite& partnerBlinkSprite = createSprite(*partnerSprite, "P6_Boy_EB.png", {103, 805});
+  partnerBlinkSprite.run(blinking());
   partnerShadowSprite = &createSprite(*partnerSprite, "DS_shadow.png", {100, 57}, -1);
 }
 
@@ -132,9 +134,9 @@ void Phase6::onTouchesBegan(const Touch&) {
 }
 
 void Phase6::onTouchesMoved(const Touch&) {
-  if (partnerHeld_) {
+  if (partnerHeld) {
     partnerSprite->setPosition(clampedTo(kPartnerRange, touchPoint));
-  } else if (girlHeld_) {
+  } else if (girlHeld) {
     characterLayer->setPosition(clampedTo(kGirlRange, touchPoint) - kGirlHandle);
     showControls(false);
   }
@@ -171,7 +173,7 @@ void Phase6::take_Photo() {
   if (saveScreenshot(*this, buttons())) demoClass::saveToGallry(demoClass::kSharedPicture);
 }
 
-void Phase6::Appriciation() { praise_.say(chance().pick(kPraiseLines)); }
+void Phase6::Appriciation() { voice.say(chance().pick(kPraiseLines)); }
 
 void Phase6::bringPartnerIn() {
   isPartnerIn = true;
@@ -195,13 +197,13 @@ void Phase6::startEffect() {
 
 void Phase6::holdPartner() {
   Tap_Sound();
-  partnerHeld_ = true;
+  partnerHeld = true;
   showControls(false);
 }
 
 void Phase6::pose() {
   Tap_Sound();
-  girlHeld_ = true;
+  girlHeld = true;
   characterLayer->setScaleX(-characterLayer->scale().x);
   characterLayer->shadow().setVisible(false);
 
@@ -211,8 +213,8 @@ void Phase6::pose() {
 }
 
 void Phase6::letGo() {
-  partnerHeld_ = false;
-  girlHeld_ = false;
+  partnerHeld = false;
+  girlHeld = false;
   showControls(true);
   characterLayer->shadow().setVisible(true);
 }

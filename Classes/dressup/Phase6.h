@@ -54,12 +54,12 @@ class Phase6 : public SceneLayer {
   Sprite* cameraButton = nullptr;
   Sprite* flashSprite = nullptr;
 
-  VoiceSlot praise_;
+  VoiceSlot voice;
   bool isPartnerIn = false;
   bool partnerVocalPlayed = false;
   bool poseVocalPlayed = false;
-  bool partnerHeld_ = false;
-  bool girlHeld_ = false;
+  bool partnerHeld = false;
+  bool girlHeld = false;
 };
 
 }  // namespace glimmer

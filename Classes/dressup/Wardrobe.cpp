@@ -73,6 +73,7 @@ constexpr Rack kRacks[]{
 constexpr Vec2 kTopButton{67.52f, 786};
 constexpr float kButtonSpacing = 120;
 constexpr int kSliderZ = 1501;
+constexpr Vec2 kOpeningSliderScale{1.1f, 1.5f};
 
 constexpr size_t kMostDesignsListed = 99;
 constexpr float kDesignTileScale = 0.2f;
@@ -118,7 +119,7 @@ Wardrobe::Wardrobe(Node& scene, Character& girl, ParticleSetup& particleLayer, H
                                             .categoryOpened = [this] { categoryOpened(); }})),
       hueSlider(createHueSlider(scene, {599.65f, 543.95f}, kSliderZ, [this](float hue) { valueChanged(hue); })) {
   CreateSidePannel();
-  hueSlider.setScale({1.1f, 1.5f});
+  hueSlider.stretchTo(kOpeningSliderScale);
   hueSlider.setValue(Character::hueOf(openCategory()));
 }
 
@@ -139,14 +140,16 @@ void Wardrobe::press(Vec2 point) {
 void Wardrobe::putAway() {
   lookFinished = true;
   panels.setVisible(false);
-  hueSlider.setScale(0);
+  showSlider(false);
 }
 
 void Wardrobe::categoryOpened() {
   const bool tintable = girl.showsItem(openCategory());
-  hueSlider.setScale(tintable ? 1 : 0);
+  showSlider(tintable);
   if (tintable) hueSlider.setValue(Character::hueOf(openCategory()));
 }
+
+void Wardrobe::showSlider(bool shown) { hueSlider.stretchTo(Vec2(shown ? 1 : 0)); }
 
 void Wardrobe::valueChanged(float hue) {
   logDiagnostic("{:f}", hue);
@@ -191,7 +194,7 @@ void Wardrobe::putOnOrTakeOff(int item) {
   panels.openPanel().moveMark(before, worn);
   hueSlider.setValue(0);
   const bool tintable = girl.showsItem(category);
-  if (tintable != wasTintable) hueSlider.setScale(tintable ? 1 : 0);
+  if (tintable != wasTintable) showSlider(tintable);
   if (worn != Character::kNoItem && tintable) celebrate();
 }
 
@@ -201,7 +204,12 @@ void Wardrobe::celebrate() {
 
   const bool firstPick = categoryUsed.insert(category).second;
   const char* firstPickLine = rackOf(category).firstPickLine;
-  firstPick&& firstPickLine ? voice.say(firstPickLine) : randum_Appreciation();
+  if (firstPick && firstPickLine) {
+    voice.say(firstPickLine);
+  } else {
+    randum_Appreciation();
+  }
+  if (category != Category::Muffler) logDiagnostic("eyaball Flag == {}", Character::wornItem(category));
   if (firstPick) CheckPArticle();
 }
 

@@ -36,6 +36,7 @@ class Wardrobe : public Node {
   void CreateSidePannel();
   Category openCategory() const { return static_cast<Category>(panels.openCategory() + 1); }
   void categoryOpened();
+  void showSlider(bool shown);
   void valueChanged(float hue);
 
   void pickStockItem(int item);

@@ -8,6 +8,8 @@
 #include "dressup/DressupNew.h"
 #include "dressup/Phase6.h"
 #include "harness/DressUpPlayer.h"
+#include "harness/StudioPlayer.h"
+#include "platform/graphics/TextureCache.h"
 #include "platform/storage/Settings.h"
 #include "shell/LevelScreen.h"
 
@@ -209,6 +211,19 @@ TEST_F(DressUpTest, ATileThatStillBouncesStaysOnItsPageAndRocksOnThere) {
   EXPECT_FALSE(tile(Necklace, 2).idle());
 }
 
+TEST_F(DressUpTest, ATileWhoseBounceTheNextPickCutsShortGetsItsSizeBack) {
+  saveDesigns(3);
+  enter();
+  player.open(Necklace);
+  tapTile(Necklace, 2);
+  game.wait(0.55s);
+  player.pick(Necklace, 3);
+  EXPECT_THAT(tile(Necklace, 2).scale() * 100.0f, IsAt(20, 20));
+
+  player.pick(Necklace, 4);
+  EXPECT_THAT(itemsInView(Necklace), ElementsAre(4));
+}
+
 TEST_F(DressUpTest, ADragThatOutlastsItsCategoryTintsNothing) {
   enter();
   game.press(Game::centreOf(game.sprite("hue_slider_scroll_btn_sel.png")), 1);
@@ -255,6 +270,22 @@ TEST_F(DressUpTest, MissingAndDamagedDesignsAreLeftOutAndTheOthersKeepTheirNumbe
   EXPECT_TRUE(game.shows("Camera _Def_Shoes.png"));
   EXPECT_FALSE(player.showsSlider());
   EXPECT_THAT(game.takeErrors(), testing::SizeIs(4));
+}
+
+TEST_F(DressUpTest, ADamagedMakeupPictureIsLeftOutAndTheRestOfTheFaceShows) {
+  game.open(Destination::Studio);
+  StudioPlayer studio(game);
+  studio.apply(StudioTool::Lipstick, 2);
+  studio.apply(StudioTool::EyeLash, 2);
+  studio.goToDressUp();
+  EXPECT_FALSE(game.shows("DS_EyeLeshD1.png"));
+
+  damage("Makeup_Photo_EyeLash.png");
+  textures().clear();
+  enter();
+  EXPECT_TRUE(game.shows("DS_EyeLeshD1.png"));
+  EXPECT_TRUE(game.shows("Makeup_Photo_Lips.png"));
+  EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("Makeup_Photo_EyeLash.png")));
 }
 
 TEST_F(DressUpTest, AnAbsurdCounterListsTheDesignsThatAreThere) {
