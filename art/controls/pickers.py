@@ -3,7 +3,7 @@
 import colorsys
 import math
 
-from art.kit.catalogue import Picture, around, asset, centred
+from art.kit.catalogue import TRUE_SCALE, Picture, around, asset, centred
 from art.kit.motifs import flower
 from art.kit.palette import LILAC, PINK, ROSE, WHITE
 from art.kit.svg import disc, line, linear, path, place, rect, rounded, shadowed
@@ -45,4 +45,4 @@ def slider_track():
 def slider_thumb():
     """The slider stands upright, so the thumb lies on its side and is squeezed across."""
     thumb = round_button(PINK, flower(LILAC._replace(light=WHITE, mid=LILAC.pale), 21), 33)
-    return Picture(place(thumb, turn=-90), around((0, 0), 66, 66), (0.84, 1))
+    return Picture(place(thumb, turn=-90), around((0, 0), 66, 66), (TRUE_SCALE, 1))

@@ -7,32 +7,33 @@ from art.dressup.modelling import limb, panel, sheen, solid, strokes, symmetric,
 from art.girl import shape
 from art.kit.curves import lerp, smooth
 from art.kit.palette import LILAC, PINK, SKIN
-from art.kit.svg import both_sides, ellipse, glow, group, inside, line, masked, path, place
+from art.kit.svg import both_sides, ellipse, glow, group, inside, line, linear, masked, path, place
 
 AXIS = shape.FIGURE_OFFSET[0] + shape.AXIS * shape.FIGURE_SCALE[0]
 
 # Joints of (x, y, width) from the shoulder to the wrist; the elbow is the fourth.
-OPEN_ARM = [(-52, 224, 30), (-58, 254, 29), (-67, 296, 25.5), (-76, 330, 21.5), (-90, 356, 23), (-110, 390, 17),
-            (-126, 414, 12.5)]
+OPEN_ARM = [(-52, 224, 30), (-58, 254, 29), (-66, 296, 26), (-74, 331, 22), (-85, 358, 23.5), (-101, 393, 17.5),
+            (-114, 418, 13)]
 BENT_ARM = [(52, 224, 29), (63, 250, 28), (91, 291, 23.5), (106, 315, 20), (93, 333, 21), (78, 351, 16),
             (66, 363, 12.5)]
 
 # A hand is its palm, then its fingers from the farthest to the nearest.
-OPEN_HAND = ([(-126, 414, 12.5), (-132, 423, 14), (-143, 431, 16)],
-             [(-131, 424, 9), (-135, 436, 7), (-140, 445, 5.2), (-146, 451, 4)],
-             [(-145, 426, 5.4), (-157, 428.5, 4.4), (-168, 427, 3.2)],
-             [(-146, 428.5, 5.8), (-162, 434, 4.8), (-176, 435.5, 3.4)],
-             [(-146, 431, 6), (-162, 438.5, 5), (-177, 442.5, 3.6)],
-             [(-143, 433, 6.4), (-156, 441.5, 5.2), (-169, 448.5, 3.6)])
+OPEN_HAND = ([(-114, 418, 13), (-119, 427, 15), (-128, 437, 17.5)],
+             [(-117, 428, 9.5), (-119, 441, 7.5), (-122, 450, 5.8), (-126, 457, 4.6)],
+             [(-131, 432, 6), (-142, 437, 5), (-152, 437.5, 3.8)],
+             [(-131, 435, 6.2), (-145, 443, 5.4), (-157, 447, 4)],
+             [(-130, 438, 6.4), (-143, 448, 5.6), (-156, 455, 4.2)],
+             [(-127, 440, 6.8), (-137, 451, 5.8), (-147, 460, 4.2)])
 HIP_HAND = ([(66, 363, 12.5), (57, 367, 14.5), (45, 371, 17)],
             [(45, 377, 5.2), (37, 385, 4.4), (30, 392, 3.2)],
             [(42, 374, 5.6), (29, 382, 4.8), (18, 389, 3.4)],
             [(41, 370, 5.8), (27, 377, 5), (13, 384, 3.6)],
             [(43, 365.5, 6), (29, 369.5, 5), (15, 375, 3.6)])
 
-_LEGS = ([(-23, 430, 50), (-23, 500, 48), (-21, 570, 39), (-18.5, 618, 32), (-19.5, 648, 32), (-22, 690, 37),
-          (-21, 744, 28)],
-         [(23, 430, 50), (24, 500, 48), (21, 570, 39), (18, 618, 32), (20, 648, 32), (24, 690, 37), (24, 744, 28)])
+_LEGS = ([(-23, 430, 50), (-23, 500, 48), (-21, 570, 40), (-19.5, 618, 35), (-20, 646, 34), (-23, 680, 40.5),
+          (-23.5, 712, 40), (-21.5, 756, 29.5)],
+         [(23, 430, 50), (24, 500, 48), (21, 570, 40), (19.5, 618, 35), (21, 646, 34), (25, 680, 40.5), (26, 712, 40),
+          (25, 756, 29.5)])
 
 _TRUNK = symmetric([(0, 160), (11.7, 160), (11.7, 160), (12.4, 184), (15.5, 193), (22, 197.7), (38, 202.5), (50, 207),
                     (58, 214), (58, 236), (41, 262), (38, 300), (28, 346), (0, 350)])
@@ -48,7 +49,7 @@ def on_axis(drawing):
 
 def _leg(side):
     x, y = shape.ANKLES[side]
-    return _LEGS[side] + [(x - AXIS, y + drop, shape.ANKLE_WIDTH - 1.2) for drop in (-22, -8, 6)]
+    return _LEGS[side] + [(x - AXIS, y + drop, shape.ANKLE_WIDTH + ease) for drop, ease in ((-22, 0.4), (-8, -1.2), (6, -1.2))]
 
 
 def forearms():
@@ -61,16 +62,19 @@ def silhouette():
     return [_TRUNK, *(limb(joints) for joints in (OPEN_ARM, BENT_ARM, _leg(0), _leg(1))), *forearms()]
 
 
-def _skin(outlines, depth):
-    return solid(outlines, SKIN, depth, SKIN.light, 0.7)
+def _skin(outlines, depth, fill=SKIN.light):
+    return solid(outlines, SKIN, depth, fill, 0.8)
 
 
 def legs():
-    shins = group(sheen([(x - 3, 630), (x - 3 + lean, 690), (x - 2 + lean, 780)], 8, SKIN.pale)
+    """They are warmer than her arms, to stand out from the pale floor, and lighten to the colour of her feet."""
+    warmth = linear(SKIN.mid, (0.55, SKIN.mid), (1, SKIN.light), start=(0, 620), end=(0, 812), absolute=True)
+    shins = group(sheen([(x - 2, 620), (x - 3 + lean, 700), (x - 1 + lean, 810)], 17, SKIN.light, 0.9)
+                  + sheen([(x - 4, 650), (x - 5 + lean, 700), (x - 3 + lean, 770)], 5, SKIN.pale)
                   + glow(x, 612, 12, 15, PINK.mid, 0.2) + glow(x - 2, 607, 6, 8, SKIN.pale, 0.8)
                   + strokes([[(x - 6, 622), (x, 626), (x + 6, 622)]], 1.2, SKIN.dark, 0.8)
-                  for x, lean in ((-18, -3), (18, 4)))
-    return _skin([limb(_leg(0))], 4) + _skin([limb(_leg(1))], 4) + shins
+                  for x, lean in ((-19, -3), (20, 5)))
+    return group(_skin([limb(_leg(side))], 4, warmth) for side in (0, 1)) + shins
 
 
 def _nails(hand):
@@ -81,10 +85,11 @@ def upper_body():
     parts = [_TRUNK, *(limb(joints) for joints in (OPEN_ARM, BENT_ARM, *OPEN_HAND, *HIP_HAND))]
     finger_gaps = [[lerp(a[:2], b[:2], 0.5) for a, b in zip(one, other)]
                    for hand in (OPEN_HAND[2:], HIP_HAND[1:]) for one, other in zip(hand, hand[1:])]
-    creases = [[(94, 313), (98, 314), (102, 316)], [(-68, 326), (-72, 329), (-78, 330)]]
+    creases = [[(94, 313), (98, 314), (102, 316)]]
     collarbones = both_sides(strokes([[(5, 212), (16, 208.5), (32, 209)]], 1.6, SKIN.dark, 0.7))
     lights = group(sheen([(x - 3, y) for x, y, _ in arm], 6, SKIN.pale) for arm in (OPEN_ARM, BENT_ARM[:4]))
-    return (_skin(parts, 2.6) + lights + collarbones + inside(_TRUNK, glow(0, 177, 22, 15, SKIN.line, 0.75))
+    elbow = glow(-72, 331, 8, 9, SKIN.dark, 0.3)
+    return (_skin(parts, 3.2) + lights + elbow + collarbones + inside(_TRUNK, glow(0, 177, 22, 15, SKIN.line, 0.75))
             + strokes(finger_gaps + creases, 0.9, SKIN.line, 0.9, 0.7) + _nails(OPEN_HAND) + _nails(HIP_HAND))
 
 

@@ -2,7 +2,7 @@
 
 from art.dressup import partner_head
 from art.dressup.cloth import Skirt
-from art.dressup.fabrics import CANDY, CHERRY, HONEY, SNOW, VIOLET
+from art.dressup.fabrics import CANDY, CHERRY, HONEY, PLUSH, SNOW, VIOLET
 from art.dressup.modelling import panel, stroke, whole
 from art.dressup.mufflers import striped_scarf
 from art.dressup.trims import beads
@@ -103,8 +103,11 @@ def camera_button():
 
 @asset("DS_side panel.png")
 def side_panel():
-    """The tiles lie right of the picture's centre, and the tray runs off the screen's edge."""
-    return centred(place(widgets.panel(190, 810, PINK, 44), 40), 132, 810, PANEL_SCALE)
+    """The tiles lie right of the picture's centre, and the tray runs off the screen's edge.
+
+    It is dark like the lining of a jewel box, because the saved designs lie on it without a card.
+    """
+    return centred(place(widgets.panel(190, 810, PLUSH, 44), 33), 140, 810, PANEL_SCALE)
 
 
 @asset("Img_FlashImage.png")
