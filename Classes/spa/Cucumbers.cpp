@@ -6,26 +6,28 @@ namespace glimmer {
 
 namespace {
 
-using enum Tool;
+using enum SpaTool;
 
-/// Its boxes go by their lower-left corners: one for the left eye and one for the right.
+/// Its boxes go by their lower-left corners.
 struct Slice {
-  Tool tool;
+  SpaTool tool;
   /// The slice settles on an eye when it meets that eye's target.
-  Vec2 targets[2];
+  Vec2 leftTarget;
+  Vec2 rightTarget;
   /// Water on either of these rinses it off, whichever eye it lies on.
   Vec2 rinseSpots[2];
   Vec2 pairBurst;
 };
 
 constexpr Slice kSlices[]{
-    {LeftCucumber, {{312, 491}, {489, 491}}, {{312, 623}, {489, 500}}, {384, 623}},
-    {RightCucumber, {{312, 491}, {486, 491}}, {{312, 500}, {489, 500}}, {384, 512}},
+    {LeftCucumber, {312, 491}, {489, 491}, {{312, 623}, {489, 500}}, {384, 623}},
+    {RightCucumber, {312, 491}, {486, 491}, {{312, 500}, {489, 500}}, {384, 512}},
 };
 
 constexpr Vec2 kTargetSize{10, 10};
 constexpr Vec2 kRinseSpotSize{10, 50};
-constexpr Vec2 kRestingPlaces[]{{287, 440}, {470, 440}};
+constexpr Vec2 kOnLeftEye{287, 440};
+constexpr Vec2 kOnRightEye{470, 440};
 constexpr Vec2 kRinsedBurst{389, 543};
 
 constexpr float kSettleSeconds = 0.2f;
@@ -35,7 +37,7 @@ constexpr float kBackOnPlateSeconds = 0.3f;
 
 }  // namespace
 
-void Cucumbers::pickUp(Tool tool, Vec2 finger) {
+void Cucumbers::pickUp(SpaTool tool, Vec2 finger) {
   if (tool == CucumberShower) {
     startShower(tool, finger);
     return;
@@ -45,27 +47,29 @@ void Cucumbers::pickUp(Tool tool, Vec2 finger) {
   salon.tray.inHand(tool).setFlippedX(tool == LeftCucumber);
 }
 
-void Cucumbers::drag(Tool tool, Vec2 finger) { tool == CucumberShower ? rinse(finger) : offerToEyes(tool); }
+void Cucumbers::drag(SpaTool tool, Vec2 finger) { tool == CucumberShower ? rinse(finger) : offerToEyes(tool); }
 
-void Cucumbers::putDown(Tool tool) {
+void Cucumbers::putDown(SpaTool tool) {
   if (tool == CucumberShower) salon.showerJet.turnOff();
 }
 
-void Cucumbers::offerToEyes(Tool slice) {
+void Cucumbers::offerToEyes(SpaTool slice) {
   const Rect box = salon.tray.inHand(slice).boundingBox();
-  for (size_t eye = 0; eye < onEye_.size(); ++eye) {
-    if (onEye_[eye] != None || !box.intersects({rowFor(slice, kSlices).targets[eye], kTargetSize})) continue;
-    lay(slice, eye);
-    return;
+  const Slice& row = rowFor(slice, kSlices);
+  if (leftEyeCucumber == None && box.intersects({row.leftTarget, kTargetSize})) {
+    leftEyeCucumber = slice;
+    lay(slice, kOnLeftEye);
+  } else if (rightEyeCucumber == None && box.intersects({row.rightTarget, kTargetSize})) {
+    rightEyeCucumber = slice;
+    lay(slice, kOnRightEye);
   }
 }
 
-void Cucumbers::lay(Tool slice, size_t eye) {
+void Cucumbers::lay(SpaTool slice, Vec2 place) {
   Sprite& sprite = salon.tray.inHand(slice);
   sprite.setZOrder(sprite.zOrder() - 1);
-  sprite.run(moveTo(kSettleSeconds, kRestingPlaces[eye]));
+  sprite.run(moveTo(kSettleSeconds, place));
   audio().play("Cucumber put.mp3");
-  onEye_[eye] = slice;
   hand.letGo();
   salon.face.setEyesCovered(true);
   salon.face.EyeClose();
@@ -111,10 +115,8 @@ void Cucumbers::discard() {
 }
 
 void Cucumbers::uncoverEyes() {
-  onEye_.fill(None);
+  leftEyeCucumber = rightEyeCucumber = None;
   salon.face.setEyesCovered(false);
 }
-
-bool Cucumbers::liesOnAnEye(Tool slice) const { return std::ranges::count(onEye_, slice) > 0; }
 
 }  // namespace glimmer

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "spa/Treatment.h"
 
 namespace glimmer {
@@ -11,23 +9,24 @@ class Cucumbers : public Treatment {
  public:
   using Treatment::Treatment;
 
-  void pickUp(Tool tool, Vec2 finger) override;
-  void drag(Tool tool, Vec2 finger) override;
-  void putDown(Tool tool) override;
+  void pickUp(SpaTool tool, Vec2 finger) override;
+  void drag(SpaTool tool, Vec2 finger) override;
+  void putDown(SpaTool tool) override;
   void discard() override;
 
  private:
-  void offerToEyes(Tool slice);
-  void lay(Tool slice, size_t eye);
+  void offerToEyes(SpaTool slice);
+  void lay(SpaTool slice, Vec2 place);
   void rinse(Vec2 finger);
   void Remove_Cucumber();
   void uncoverEyes();
 
-  bool liesOnAnEye(Tool slice) const;
-  bool bothLaid() const { return liesOnAnEye(Tool::LeftCucumber) && liesOnAnEye(Tool::RightCucumber); }
+  bool liesOnAnEye(SpaTool slice) const { return leftEyeCucumber == slice || rightEyeCucumber == slice; }
+  bool bothLaid() const { return liesOnAnEye(SpaTool::LeftCucumber) && liesOnAnEye(SpaTool::RightCucumber); }
 
-  /// The slice on the left eye and on the right. Either may take either.
-  std::array<Tool, 2> onEye_{};
+  // Either slice may take either eye.
+  SpaTool leftEyeCucumber = SpaTool::None;
+  SpaTool rightEyeCucumber = SpaTool::None;
 };
 
 }  // namespace glimmer

@@ -5,7 +5,7 @@ namespace glimmer {
 namespace {
 
 struct Towel {
-  Tool tool;
+  SpaTool tool;
   MaskRubbing::Mask MaskRubbing::*mask;
   /// Drying her counts only once this has been done.
   Step after;
@@ -14,8 +14,8 @@ struct Towel {
 };
 
 constexpr Towel kTowels[]{
-    {Tool::FirstTowel, &MaskRubbing::blueMask, Step::blueMaskApplied, Step::firstTowelDone, false},
-    {Tool::SecondTowel, &MaskRubbing::yellowMask, Step::yellowMaskApplied, Step::secondTowelDone, true},
+    {SpaTool::FirstTowel, &MaskRubbing::blueMask, Step::blueMaskApplied, Step::firstTowelDone, false},
+    {SpaTool::SecondTowel, &MaskRubbing::yellowMask, Step::yellowMaskApplied, Step::secondTowelDone, true},
 };
 
 // Two patches of the cloth, by their lower-left corners from the finger.
@@ -27,7 +27,7 @@ constexpr float kRubSoundPause = 2;
 
 }  // namespace
 
-void Drying::drag(Tool tool, Vec2 finger) {
+void Drying::drag(SpaTool tool, Vec2 finger) {
   salon.face.EyeClose();
   Towel_Tool(finger);
   if (salon.waterDrops.allWiped()) finish(tool);
@@ -40,7 +40,7 @@ void Drying::Towel_Tool(Vec2 finger) {
   salon.waterDrops.wipe({finger + kWipingPatch, kPatchSize});
 }
 
-void Drying::finish(Tool tool) {
+void Drying::finish(SpaTool tool) {
   const Towel& towel = rowFor(tool, kTowels);
   const bool firstTime = salon.progress.done(towel.after) && salon.progress.finish(towel.step);
   if (firstTime) salon.burstAt((salon.rubbing.*towel.mask).sprite.position());

@@ -9,12 +9,12 @@ class Drying : public Treatment {
  public:
   using Treatment::Treatment;
 
-  void drag(Tool tool, Vec2 finger) override;
+  void drag(SpaTool tool, Vec2 finger) override;
   void discard() override;
 
  private:
   void Towel_Tool(Vec2 finger);
-  void finish(Tool tool);
+  void finish(SpaTool tool);
 };
 
 }  // namespace glimmer

@@ -7,7 +7,7 @@ namespace glimmer {
 namespace {
 
 struct Patch {
-  Tool tool;
+  SpaTool tool;
   Step step;
   /// The patch lands as soon as the finger is in here.
   Rect landingArea;
@@ -17,13 +17,13 @@ struct Patch {
 };
 
 constexpr Patch kPatches[]{
-    {Tool::LeftPatch,
+    {SpaTool::LeftPatch,
      Step::leftPatchDone,
      {{208, 358}, {130, 77.2f}},
      {298, 414},
      "SV_rightEyeCream.png",
      {-1500, 466}},
-    {Tool::RightPatch,
+    {SpaTool::RightPatch,
      Step::rightPatchDone,
      {{406, 358}, {130, 77.2f}},
      {459, 415},
@@ -40,16 +40,16 @@ constexpr float kBurstDelay = 0.2f;
 
 }  // namespace
 
-void EyePatches::pickUp(Tool tool, Vec2) {
+void EyePatches::pickUp(SpaTool tool, Vec2) {
   salon.face.EyeClose();
   hand.toolBegan(tool);
 }
 
-void EyePatches::drag(Tool tool, Vec2 finger) {
+void EyePatches::drag(SpaTool tool, Vec2 finger) {
   if (rowFor(tool, kPatches).landingArea.contains(finger)) lay(tool);
 }
 
-void EyePatches::lay(Tool tool) {
+void EyePatches::lay(SpaTool tool) {
   const Patch& patch = rowFor(tool, kPatches);
   Sprite& sprite = salon.tray.inHand(tool);
   sprite.setZOrder(kUnderLashesZ);
@@ -65,11 +65,16 @@ void EyePatches::lay(Tool tool) {
   scheduleOnce(&EyePatches::tool22_complete, kSoakSeconds);
 }
 
+void EyePatches::tool21_complete() {
+  peelOff(SpaTool::LeftPatch);
+  salon.face.darkCircles->setVisible(false);
+}
+
 void EyePatches::tool22_complete() {
   if (laid_.size() < std::size(kPatches)) return;
   const bool darkCirclesDone = salon.progress.done(Step::rightPatchDone);
-  for (const Patch& patch : kPatches) peelOff(patch.tool);
-  salon.face.darkCircles->setVisible(false);
+  tool21_complete();
+  peelOff(SpaTool::RightPatch);
   uncoverEyes();
   salon.face.EyeOpen();
   salon.voice.stop();
@@ -78,7 +83,7 @@ void EyePatches::tool22_complete() {
   salon.voice.say("dark circles are gone.mp3");
 }
 
-void EyePatches::peelOff(Tool tool) {
+void EyePatches::peelOff(SpaTool tool) {
   const Patch& patch = rowFor(tool, kPatches);
   audio().play("dark circle Remove.mp3");
   salon.progress.finish(patch.step);

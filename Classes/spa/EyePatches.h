@@ -11,17 +11,18 @@ class EyePatches : public Treatment {
  public:
   using Treatment::Treatment;
 
-  void pickUp(Tool tool, Vec2 finger) override;
-  void drag(Tool tool, Vec2 finger) override;
+  void pickUp(SpaTool tool, Vec2 finger) override;
+  void drag(SpaTool tool, Vec2 finger) override;
   void discard() override;
 
  private:
-  void lay(Tool tool);
+  void lay(SpaTool tool);
+  void tool21_complete();
   void tool22_complete();
-  void peelOff(Tool tool);
+  void peelOff(SpaTool tool);
   void uncoverEyes();
 
-  std::set<Tool> laid_;
+  std::set<SpaTool> laid_;
 };
 
 }  // namespace glimmer

@@ -8,10 +8,10 @@ namespace glimmer {
 
 namespace {
 
-using enum Tool;
+using enum SpaTool;
 
 struct Groomer {
-  Tool tool;
+  SpaTool tool;
   SpaFace::Blemishes SpaFace::*blemishes;
   Vec2 tipFromFinger;
   Step step;
@@ -78,7 +78,7 @@ Grooming::Grooming(Salon& sharedSalon, ToolHand& toolHand)
   }
 }
 
-void Grooming::pickUp(Tool tool, Vec2) {
+void Grooming::pickUp(SpaTool tool, Vec2) {
   hand.toolBegan(tool);
   if (tool == Tweezers) return;
   for (size_t pimple = 0; pimple < roundHints.size(); ++pimple) {
@@ -86,7 +86,7 @@ void Grooming::pickUp(Tool tool, Vec2) {
   }
 }
 
-void Grooming::drag(Tool tool, Vec2 finger) {
+void Grooming::drag(SpaTool tool, Vec2 finger) {
   const Groomer& groomer = rowFor(tool, kGroomers);
   removerDummy.setPosition(finger + groomer.tipFromFinger);
   tool == Tweezers ? pluckHairs() : removePimplesUnder(tool);
@@ -98,11 +98,11 @@ void Grooming::drag(Tool tool, Vec2 finger) {
   }
 }
 
-void Grooming::putDown(Tool) {
+void Grooming::putDown(SpaTool) {
   for (HintAnimation* ring : roundHints) ring->HideRoundHint();
 }
 
-void Grooming::removePimplesUnder(Tool remover) {
+void Grooming::removePimplesUnder(SpaTool remover) {
   salon.face.EyeClose();
   removerDummy.setScale(kRemoverTipScale);
   for (size_t pimple = 0; pimple < removerTargets.size(); ++pimple) {
@@ -129,9 +129,9 @@ void Grooming::pluckHairs() {
   }
 }
 
-SpaFace::Blemishes& Grooming::blemishesFor(Tool tool) const { return salon.face.*rowFor(tool, kGroomers).blemishes; }
+SpaFace::Blemishes& Grooming::blemishesFor(SpaTool tool) const { return salon.face.*rowFor(tool, kGroomers).blemishes; }
 
-bool Grooming::removable(Tool remover, size_t pimple) const {
+bool Grooming::removable(SpaTool remover, size_t pimple) const {
   return !blemishesFor(remover)[pimple].removed && (remover == PimpleRemover || salon.face.pimples[pimple].removed);
 }
 

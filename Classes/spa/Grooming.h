@@ -12,16 +12,16 @@ class Grooming : public Treatment {
  public:
   Grooming(Salon& sharedSalon, ToolHand& toolHand);
 
-  void pickUp(Tool tool, Vec2 finger) override;
-  void drag(Tool tool, Vec2 finger) override;
-  void putDown(Tool tool) override;
+  void pickUp(SpaTool tool, Vec2 finger) override;
+  void drag(SpaTool tool, Vec2 finger) override;
+  void putDown(SpaTool tool) override;
 
  private:
-  void removePimplesUnder(Tool remover);
+  void removePimplesUnder(SpaTool remover);
   void pluckHairs();
-  SpaFace::Blemishes& blemishesFor(Tool tool) const;
+  SpaFace::Blemishes& blemishesFor(SpaTool tool) const;
   /// A pimple's mark can be taken only when the pimple has gone.
-  bool removable(Tool remover, size_t pimple) const;
+  bool removable(SpaTool remover, size_t pimple) const;
 
   Sprite& removerDummy;
   // One of each for every pimple.

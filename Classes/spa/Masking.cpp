@@ -6,10 +6,10 @@ namespace glimmer {
 
 namespace {
 
-using enum Tool;
+using enum SpaTool;
 
 struct Rubber {
-  Tool tool;
+  SpaTool tool;
   MaskRubbing::Mask MaskRubbing::*mask;
   Step step;
   int dotsToCover;
@@ -37,7 +37,7 @@ Masking::Masking(Salon& sharedSalon, ToolHand& toolHand) : Treatment(sharedSalon
   AddParticle(salon.tray.inHand(Spray), "spray.plist", kNozzle, -1).setScaleX(kMistScaleX);
 }
 
-void Masking::pickUp(Tool tool, Vec2 finger) {
+void Masking::pickUp(SpaTool tool, Vec2 finger) {
   const Rubber& rubber = rowFor(tool, kRubbers);
   hand.toolBegan(tool);
   salon.rubbing.begin(salon.rubbing.*rubber.mask, finger + rubber.strokeStart);
@@ -49,7 +49,7 @@ void Masking::pickUp(Tool tool, Vec2 finger) {
   }
 }
 
-void Masking::drag(Tool tool, Vec2 finger) {
+void Masking::drag(SpaTool tool, Vec2 finger) {
   const Rubber& rubber = rowFor(tool, kRubbers);
   MaskRubbing& rubbing = salon.rubbing;
   salon.face.EyeClose();
@@ -64,7 +64,7 @@ void Masking::drag(Tool tool, Vec2 finger) {
   }
 }
 
-void Masking::finish(Tool tool) {
+void Masking::finish(SpaTool tool) {
   salon.rubbing.complete();
   hand.toolEnd();
   if (!salon.progress.finish(rowFor(tool, kRubbers).step)) return;
@@ -74,7 +74,7 @@ void Masking::finish(Tool tool) {
 }
 
 /// A brush's mask waits for the shower, but the spray's mist is gone as soon as the spraying stops.
-void Masking::putDown(Tool tool) {
+void Masking::putDown(SpaTool tool) {
   if (tool != Spray) return;
   salon.rubbing.takeOff();
   audio().stop(sprayLoopId);

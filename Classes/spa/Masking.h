@@ -9,13 +9,13 @@ class Masking : public Treatment {
  public:
   Masking(Salon& sharedSalon, ToolHand& toolHand);
 
-  void pickUp(Tool tool, Vec2 finger) override;
-  void drag(Tool tool, Vec2 finger) override;
-  void putDown(Tool tool) override;
+  void pickUp(SpaTool tool, Vec2 finger) override;
+  void drag(SpaTool tool, Vec2 finger) override;
+  void putDown(SpaTool tool) override;
   void discard() override { salon.rubbing.takeOff(); }
 
  private:
-  void finish(Tool tool);
+  void finish(SpaTool tool);
 
   SoundId sprayLoopId = 0;
 };

@@ -20,7 +20,7 @@ namespace glimmer {
 
 namespace {
 
-using enum Tool;
+using enum SpaTool;
 
 constexpr int kHintZ = 27;
 constexpr int kButtonZ = 50;
@@ -33,7 +33,7 @@ constexpr float kCompletionBurstDelay = 0.5f;
 constexpr float kLeaveDelay = 0.5f;
 
 /// A touch on one of these cuts her short, so that the opening line need not be sat through.
-constexpr Tool kHushingIcons[]{RedCream, RedBrush, FirstShower};
+constexpr SpaTool kHushingIcons[]{RedCream, RedBrush, FirstShower};
 
 }  // namespace
 
@@ -58,10 +58,10 @@ Spa_View::Spa_View() {
 }
 
 template <class T>
-void Spa_View::addTreatment(std::initializer_list<Tool> tools) {
+void Spa_View::addTreatment(std::initializer_list<SpaTool> tools) {
   Treatment& treatment = addChild(std::make_unique<T>(salon_, static_cast<ToolHand&>(*this)));
   treatments_.push_back(&treatment);
-  for (const Tool tool : tools) treatmentOf_[tool] = &treatment;
+  for (const SpaTool tool : tools) treatmentOf_[tool] = &treatment;
 }
 
 Sprite& Spa_View::createButton(const std::string& picture, Vec2 position) {
@@ -116,7 +116,7 @@ void Spa_View::onKeyReleased(Key key) {
 
 void Spa_View::touchTray(int finger) {
   ToolTray& tray = salon_.tray;
-  if (std::ranges::any_of(kHushingIcons, [&](Tool tool) { return tray.icon(tool).hit(touchPoint); })) {
+  if (std::ranges::any_of(kHushingIcons, [&](SpaTool tool) { return tray.icon(tool).hit(touchPoint); })) {
     salon_.voice.stop();
   }
   for (const auto arrow : {ToolTray::Arrow::Next, ToolTray::Arrow::Previous}) {
@@ -126,7 +126,7 @@ void Spa_View::touchTray(int finger) {
     tray.turnPage(arrow);
     return;
   }
-  if (const Tool tool = tray.toolAt(touchPoint); tool != None) {
+  if (const SpaTool tool = tray.toolAt(touchPoint); tool != None) {
     toolFinger_ = finger;
     treatmentOf_.at(tool)->pickUp(tool, touchPoint);
   }
@@ -145,7 +145,7 @@ void Spa_View::resetAllInNextPrev() {
   salon_.face.EyeOpen();
 }
 
-void Spa_View::toolBegan(Tool tool) {
+void Spa_View::toolBegan(SpaTool tool) {
   currentTool = tool;
   Tap_Sound();
   HideOnShare();
@@ -158,7 +158,7 @@ void Spa_View::toolEnd() {
   lockInput(kReleaseLock);
   salon_.stopToolSound();
   ShowOnShare();
-  const Tool tool = std::exchange(currentTool, None);
+  const SpaTool tool = std::exchange(currentTool, None);
   if (tool == None) return;
 
   logDiagnostic("tool end {} ", static_cast<int>(tool));

@@ -19,7 +19,7 @@ class Spa_View : public SceneLayer, private ToolHand {
 
  private:
   template <class T>
-  void addTreatment(std::initializer_list<Tool> tools);
+  void addTreatment(std::initializer_list<SpaTool> tools);
   Sprite& createButton(const std::string& picture, Vec2 position);
   void Start_Vocal();
   void viewDone();
@@ -33,11 +33,11 @@ class Spa_View : public SceneLayer, private ToolHand {
   void touchTray(int finger);
   void touchButtons();
   void resetAllInNextPrev();
-  bool holdsTool(const Touch& touch) const { return currentTool != Tool::None && touch.id == toolFinger_; }
+  bool holdsTool(const Touch& touch) const { return currentTool != SpaTool::None && touch.id == toolFinger_; }
 
-  void toolBegan(Tool tool) override;
+  void toolBegan(SpaTool tool) override;
   void toolEnd() override;
-  void letGo() override { currentTool = Tool::None; }
+  void letGo() override { currentTool = SpaTool::None; }
   void lockInput(float seconds) override;
   void ShowOnShare() override { setButtonsVisible(true); }
   void HideOnShare() { setButtonsVisible(false); }
@@ -49,12 +49,12 @@ class Spa_View : public SceneLayer, private ToolHand {
   Salon salon_{*this};
   ToolPrompts prompts_;
   std::vector<Treatment*> treatments_;
-  std::map<Tool, Treatment*> treatmentOf_;
+  std::map<SpaTool, Treatment*> treatmentOf_;
   Sprite& nextButton = createButton("Common_Setting_next.png", {704, 960});
   Sprite& menuButton = createButton("menu.png", {68, 960});
   LoadingOverlay& loadingLayer = LoadingOverlay::Create_Loading(*this);
 
-  Tool currentTool = Tool::None;
+  SpaTool currentTool = SpaTool::None;
   int toolFinger_ = 0;
   int touchEndCount = 0;
   Destination navigationTarget = Destination::Hub;

@@ -7,35 +7,26 @@ namespace glimmer {
 
 namespace {
 
-struct Sponge {
-  Tool tool;
-  Step step;
-  const char* puff;
-  Vec2 puffFromFinger;
-};
-
-constexpr Sponge kSponges[]{
-    {Tool::GlowSponge, Step::glowSpongeDone, "velvi_android.plist", {50, 148}},
-    {Tool::ShinerSponge, Step::shinerSpongeDone, "velvi_android_powder.plist", {-50, 95.2f}},
-};
-
+constexpr Vec2 kGlowFromFinger{50, 148};
+constexpr Vec2 kPowderFromFinger{-50, 95.2f};
 constexpr int kPuffZ = 27;
 constexpr int kMovesNeeded = 130;
 
 }  // namespace
 
-Sponging::Sponging(Salon& sharedSalon, ToolHand& toolHand) : Treatment(sharedSalon, toolHand) {
-  for (const Sponge& sponge : kSponges) puffs_[sponge.tool] = &AddParticle(salon.stage, sponge.puff, kParked, kPuffZ);
-}
+Sponging::Sponging(Salon& sharedSalon, ToolHand& toolHand)
+    : Treatment(sharedSalon, toolHand),
+      glowParticle(AddParticle(salon.stage, "velvi_android.plist", kParked, kPuffZ)),
+      powderParticle(AddParticle(salon.stage, "velvi_android_powder.plist", kParked, kPuffZ)) {}
 
-void Sponging::pickUp(Tool tool, Vec2) {
+void Sponging::pickUp(SpaTool tool, Vec2) {
   movesOnFace_ = 0;
   salon.loopToolSound("Powder sponge.mp3");
   hand.toolBegan(tool);
 }
 
-void Sponging::drag(Tool tool, Vec2 finger) {
-  puffs_.at(tool)->setPosition(finger + rowFor(tool, kSponges).puffFromFinger);
+void Sponging::drag(SpaTool tool, Vec2 finger) {
+  puffOf(tool).setPosition(finger + (tool == SpaTool::GlowSponge ? kGlowFromFinger : kPowderFromFinger));
   if (!meet(salon.tray.inHand(tool), salon.faceArea())) {
     movesOnFace_ = 0;
     return;
@@ -44,13 +35,14 @@ void Sponging::drag(Tool tool, Vec2 finger) {
   if (++movesOnFace_ == kMovesNeeded) finish(tool);
 }
 
-void Sponging::putDown(Tool tool) { puffs_.at(tool)->setPosition(kParked); }
+void Sponging::putDown(SpaTool tool) { puffOf(tool).setPosition(kParked); }
 
-void Sponging::finish(Tool tool) {
+void Sponging::finish(SpaTool tool) {
   hand.toolEnd();
-  if (!salon.progress.finish(rowFor(tool, kSponges).step)) return;
+  const bool glow = tool == SpaTool::GlowSponge;
+  if (!salon.progress.finish(glow ? Step::glowSpongeDone : Step::shinerSpongeDone)) return;
   salon.burstAt(kDesignCentre);
-  if (tool == Tool::GlowSponge) {
+  if (glow) {
     salon.face.faceDots->setOpacity(0);
     salon.voice.say("WOW MY FACE IS GLOWING .mp3");
   } else {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-
 #include "spa/Treatment.h"
 
 namespace glimmer {
@@ -11,14 +9,16 @@ class Sponging : public Treatment {
  public:
   Sponging(Salon& sharedSalon, ToolHand& toolHand);
 
-  void pickUp(Tool tool, Vec2 finger) override;
-  void drag(Tool tool, Vec2 finger) override;
-  void putDown(Tool tool) override;
+  void pickUp(SpaTool tool, Vec2 finger) override;
+  void drag(SpaTool tool, Vec2 finger) override;
+  void putDown(SpaTool tool) override;
 
  private:
-  void finish(Tool tool);
+  void finish(SpaTool tool);
+  ParticleSystem& puffOf(SpaTool tool) const { return tool == SpaTool::GlowSponge ? glowParticle : powderParticle; }
 
-  std::map<Tool, ParticleSystem*> puffs_;
+  ParticleSystem& glowParticle;
+  ParticleSystem& powderParticle;
   int movesOnFace_ = 0;
 };
 

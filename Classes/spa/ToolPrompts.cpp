@@ -8,15 +8,15 @@ namespace glimmer {
 
 namespace {
 
-using enum Tool;
+using enum SpaTool;
 
 struct Prompt {
-  Tool tool;
+  SpaTool tool;
   const char* line;
   int repeatsOneIn = 2;
   std::optional<Step> silentAfter = std::nullopt;
   /// The first pick-up of either of a pair counts for both.
-  Tool pairedWith = tool;
+  SpaTool pairedWith = tool;
 };
 
 constexpr Prompt kPrompts[]{
@@ -41,7 +41,7 @@ constexpr Prompt kPrompts[]{
 
 }  // namespace
 
-void ToolPrompts::pickedUp(Tool tool, const Progress& progress, VoiceSlot& voice) {
+void ToolPrompts::pickedUp(SpaTool tool, const Progress& progress, VoiceSlot& voice) {
   const Prompt& prompt = rowFor(tool, kPrompts);
   if (prompt.silentAfter && progress.done(*prompt.silentAfter)) return;
   const bool first = introduced_.insert(prompt.pairedWith).second;

@@ -4,17 +4,17 @@
 
 #include "common/VoiceSlot.h"
 #include "spa/Progress.h"
-#include "spa/Tool.h"
+#include "spa/SpaTool.h"
 
 namespace glimmer {
 
 /// What the girl says about a tool: always when it is first picked up, later only now and then.
 class ToolPrompts {
  public:
-  void pickedUp(Tool tool, const Progress& progress, VoiceSlot& voice);
+  void pickedUp(SpaTool tool, const Progress& progress, VoiceSlot& voice);
 
  private:
-  std::set<Tool> introduced_;
+  std::set<SpaTool> introduced_;
 };
 
 }  // namespace glimmer

@@ -10,15 +10,16 @@ namespace glimmer {
 
 namespace {
 
-using enum Tool;
+using enum SpaTool;
 
 constexpr int kPages[]{1, 2, 4, 5, 6, 7};
 constexpr int kFirstPage = 1;
 constexpr int kMissingPage = 3;
+constexpr int kGroomingPage = 5;
 constexpr int kLastPage = 7;
 
 struct Icon {
-  Tool tool;
+  SpaTool tool;
   int page;
   const char* picture;
   Vec2 place;
@@ -52,7 +53,7 @@ constexpr Icon kIcons[]{
 };
 
 struct Shadow {
-  Tool tool;
+  SpaTool tool;
   Vec2 placeInIcon;
   Vec2 scale;
   const char* picture = "Eye_Pouch-copy_s.png";
@@ -78,7 +79,7 @@ constexpr Shadow kShadows[]{
 };
 
 struct InHand {
-  Tool tool;
+  SpaTool tool;
   const char* picture;
   Vec2 anchor;
   int zOrder;
@@ -117,7 +118,7 @@ constexpr float kArrowDipSeconds = 0.2f;
 
 int opacityFor(bool usable) { return usable ? kOpaque : kGreyedOut; }
 
-bool isShower(Tool tool) { return tool == FirstShower || tool == SecondShower || tool == CucumberShower; }
+bool isShower(SpaTool tool) { return tool == FirstShower || tool == SecondShower || tool == CucumberShower; }
 
 }  // namespace
 
@@ -136,6 +137,8 @@ ToolTray::ToolTray(Node& stage) {
 void ToolTray::createIcons(Node& stage) {
   std::map<int, Layer*> pageLayers;
   for (const int page : kPages) pageLayers[page] = &createLayer(stage, kTrayZ);
+  jarAndCloths_ = &createSprite(*pageLayers.at(kGroomingPage), "Pimple_Dirt_Remover-copy_1.png", {600, 150});
+  jarAndCloths_->setVisible(false);
 
   for (const Icon& row : kIcons) {
     Sprite& sprite = createSprite(*pageLayers.at(row.page), row.picture, row.place, row.zOrder);
@@ -147,8 +150,6 @@ void ToolTray::createIcons(Node& stage) {
   }
   for (const Shadow& row : kShadows) createSprite(icon(row.tool), row.picture, row.placeInIcon, -1).setScale(row.scale);
 
-  cottonJar_ = &createSprite(*icon(PimpleDotRemover).parent(), "Pimple_Dirt_Remover-copy_1.png", {600, 150});
-  cottonJar_->setVisible(false);
   setUsable(FirstTowel, false);
   setUsable(SecondTowel, false);
 }
@@ -160,7 +161,7 @@ void ToolTray::createInHandSprites(Node& stage) {
   }
 }
 
-Tool ToolTray::toolAt(Vec2 point) const {
+SpaTool ToolTray::toolAt(Vec2 point) const {
   for (const InHand& row : kInHand) {
     const Sprite& candidate = icon(row.tool);
     const bool unsettled = isShower(row.tool) && !(candidate.idle() && inHand(row.tool).idle());
@@ -169,9 +170,9 @@ Tool ToolTray::toolAt(Vec2 point) const {
   return None;
 }
 
-void ToolTray::setUsable(Tool tool, bool usable) const { icon(tool).setOpacity(opacityFor(usable)); }
+void ToolTray::setUsable(SpaTool tool, bool usable) const { icon(tool).setOpacity(opacityFor(usable)); }
 
-void ToolTray::takeOut(Tool tool, Vec2 finger) const {
+void ToolTray::takeOut(SpaTool tool, Vec2 finger) const {
   // An icon that is still growing in would come back.
   icon(tool).stopActions();
   icon(tool).setScale(0);
@@ -183,21 +184,21 @@ void ToolTray::takeOut(Tool tool, Vec2 finger) const {
   sprite.setZOrder(row.zOrder);
 }
 
-void ToolTray::carry(Tool tool, Vec2 finger) const {
+void ToolTray::carry(SpaTool tool, Vec2 finger) const {
   inHand(tool).setPosition(finger + rowFor(tool, kInHand).offsetFromFinger);
 }
 
-void ToolTray::flyHome(Tool tool) const {
+void ToolTray::flyHome(SpaTool tool) const {
   inHand(tool).run(moveTo(kFlightSeconds, icon(tool).position()));
   putBack(tool, kFlightSeconds);
 }
 
-void ToolTray::putBack(Tool tool, float seconds) const {
+void ToolTray::putBack(SpaTool tool, float seconds) const {
   inHand(tool).run(sequence(delay(seconds), moveTo(0, kParked), scaleTo(0, 0)));
   icon(tool).run(sequence(delay(seconds), scaleTo(0, 1)));
 }
 
-void ToolTray::putAway(Tool tool) const {
+void ToolTray::putAway(SpaTool tool) const {
   inHand(tool).stopActions();
   inHand(tool).setPosition(kParked);
 }
@@ -222,7 +223,7 @@ void ToolTray::Next_Previous_Touch() const {
     sprite.setScale(0);
     if (row.page == currentPage) sprite.run(scaleTo(kGrowSeconds, 1));
   }
-  cottonJar_->setVisible(currentPage == rowFor(PimpleDotRemover, kIcons).page);
+  jarAndCloths_->setVisible(currentPage == kGroomingPage);
   prevArrow->setOpacity(opacityFor(currentPage != kFirstPage));
   nextArrow->setOpacity(opacityFor(currentPage != kLastPage));
 }

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "platform/scene/Sprite.h"
-#include "spa/Tool.h"
+#include "spa/SpaTool.h"
 
 namespace glimmer {
 
@@ -14,22 +14,22 @@ class ToolTray {
 
   explicit ToolTray(Node& stage);
 
-  Sprite& icon(Tool tool) const { return *toolIcons.at(tool); }
+  Sprite& icon(SpaTool tool) const { return *toolIcons.at(tool); }
   /// Parked while the tool is not in use.
-  Sprite& inHand(Tool tool) const { return *inHandSprites.at(tool); }
+  Sprite& inHand(SpaTool tool) const { return *inHandSprites.at(tool); }
 
   /// The tool that a touch there would pick up, if any.
-  Tool toolAt(Vec2 point) const;
+  SpaTool toolAt(Vec2 point) const;
   /// A tool that is not usable is greyed out.
-  void setUsable(Tool tool, bool usable) const;
+  void setUsable(SpaTool tool, bool usable) const;
 
-  void takeOut(Tool tool, Vec2 finger) const;
-  void carry(Tool tool, Vec2 finger) const;
-  void flyHome(Tool tool) const;
+  void takeOut(SpaTool tool, Vec2 finger) const;
+  void carry(SpaTool tool, Vec2 finger) const;
+  void flyHome(SpaTool tool) const;
   /// After the time the tool is gone from wherever it is, and its icon is back.
-  void putBack(Tool tool, float seconds) const;
+  void putBack(SpaTool tool, float seconds) const;
   /// The tool is gone at once; its icon comes back with its page.
-  void putAway(Tool tool) const;
+  void putAway(SpaTool tool) const;
 
   bool canTurnPage(Arrow arrow, Vec2 point) const;
   void turnPage(Arrow arrow);
@@ -40,11 +40,11 @@ class ToolTray {
   void Next_Previous_Touch() const;
   Sprite& spriteOf(Arrow arrow) const { return arrow == Arrow::Next ? *nextArrow : *prevArrow; }
 
-  std::map<Tool, Sprite*> toolIcons;
-  std::map<Tool, Sprite*> inHandSprites;
+  std::map<SpaTool, Sprite*> toolIcons;
+  std::map<SpaTool, Sprite*> inHandSprites;
   Sprite* nextArrow = nullptr;
   Sprite* prevArrow = nullptr;
-  Sprite* cottonJar_ = nullptr;
+  Sprite* jarAndCloths_ = nullptr;
   int currentPage = 1;
 };
 

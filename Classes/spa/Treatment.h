@@ -1,7 +1,7 @@
 #pragma once
 
 #include "spa/Salon.h"
-#include "spa/Tool.h"
+#include "spa/SpaTool.h"
 
 namespace glimmer {
 
@@ -9,7 +9,7 @@ namespace glimmer {
 class ToolHand {
  public:
   /// Takes the tool from the tray, and lets the girl say what it is for.
-  virtual void toolBegan(Tool tool) = 0;
+  virtual void toolBegan(SpaTool tool) = 0;
   /// Sends the tool in hand home, and locks input while it flies.
   virtual void toolEnd() = 0;
   /// Empties the hand, and leaves the tool where it is.
@@ -29,16 +29,16 @@ class Treatment : public Node {
  public:
   Treatment(Salon& sharedSalon, ToolHand& toolHand) : salon(sharedSalon), hand(toolHand) {}
 
-  virtual void pickUp(Tool tool, Vec2 /*finger*/) { hand.toolBegan(tool); }
+  virtual void pickUp(SpaTool tool, Vec2 /*finger*/) { hand.toolBegan(tool); }
   /// The in-hand sprite has followed the finger already.
-  virtual void drag(Tool tool, Vec2 finger) = 0;
+  virtual void drag(SpaTool tool, Vec2 finger) = 0;
   /// The tool is sent home, whether its work is done or the finger has lifted.
-  virtual void putDown(Tool) {}
+  virtual void putDown(SpaTool) {}
   /// The page is turned: unfinished work is thrown away.
   virtual void discard() {}
 
  protected:
-  void startShower(Tool shower, Vec2 finger) {
+  void startShower(SpaTool shower, Vec2 finger) {
     salon.loopToolSound("Shower.mp3");
     hand.toolBegan(shower);
     salon.showerJet.turnOn(salon.tray.inHand(shower), finger);

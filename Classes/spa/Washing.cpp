@@ -6,11 +6,11 @@ namespace glimmer {
 
 namespace {
 
-using enum Tool;
+using enum SpaTool;
 
 struct Wash {
-  Tool tool;
-  Tool towel;
+  SpaTool tool;
+  SpaTool towel;
   MaskRubbing::Mask MaskRubbing::*mask;
   Step step;
   const char* line;
@@ -38,19 +38,19 @@ Washing::Washing(Salon& sharedSalon, ToolHand& toolHand) : Treatment(sharedSalon
   }
 }
 
-void Washing::pickUp(Tool tool, Vec2 finger) {
+void Washing::pickUp(SpaTool tool, Vec2 finger) {
   shower_ = tool;
   startShower(tool, finger);
   schedule(&Washing::update);
 }
 
-void Washing::drag(Tool tool, Vec2 finger) {
+void Washing::drag(SpaTool tool, Vec2 finger) {
   salon.face.EyeClose();
   salon.showerJet.follow(finger);
   if (sprinklesHerFace(salon.tray.inHand(tool).position())) wetHerFace();
 }
 
-void Washing::putDown(Tool) {
+void Washing::putDown(SpaTool) {
   salon.showerJet.turnOff();
   unschedule(&Washing::update);
 }

@@ -11,9 +11,9 @@ class Washing : public Treatment {
  public:
   Washing(Salon& sharedSalon, ToolHand& toolHand);
 
-  void pickUp(Tool tool, Vec2 finger) override;
-  void drag(Tool tool, Vec2 finger) override;
-  void putDown(Tool tool) override;
+  void pickUp(SpaTool tool, Vec2 finger) override;
+  void drag(SpaTool tool, Vec2 finger) override;
+  void putDown(SpaTool tool) override;
 
  private:
   /// The water works on every frame, whether or not the finger moves.
@@ -21,8 +21,8 @@ class Washing : public Treatment {
   void finish();
   void wetHerFace();
 
-  std::map<Tool, Rect> showerTargets;
-  Tool shower_ = Tool::None;
+  std::map<SpaTool, Rect> showerTargets;
+  SpaTool shower_ = SpaTool::None;
 };
 
 }  // namespace glimmer

@@ -49,14 +49,14 @@ EMITTERS = {
         speed=[480, 620], gravity=[0, -420], startSize=[26, 40], endSize=[40, 58], fadeIn=0.04, fadeOut=0.3),
     # The bottle mirrors its emitter, so this mist leaves to the left.
     "spray": dict(
-        texture="Particle_mist.png", rate=90, life=[0.4, 0.65], x=spread(3), y=spread(3), angle=[-8, 38],
-        speed=[260, 500], drag=3, startSize=[10, 18], endSize=[56, 88], rotation=ANY_ANGLE, spin=spread(90),
-        fadeOut=0.65, colours=["#ffffff", "#e2f6ff", "#c4ecff"]),
+        texture="Particle_mist.png", rate=170, life=[0.4, 0.65], x=spread(3), y=spread(3), angle=[-8, 38],
+        speed=[260, 500], drag=3, startSize=[16, 26], endSize=[64, 100], rotation=ANY_ANGLE, spin=spread(90),
+        fadeOut=0.55, colours=["#ffffff", "#b4ecff", "#7fd6ff", "#ffc4ec"]),
     "velvi_android": sponge_puff(
-        "Particle_glow.png", (-50, -88), rate=42, life=[0.6, 1.0], speed=[70, 190], gravity=[0, 70],
+        "Particle_glow.png", (-50, -88), rate=64, life=[0.6, 1.0], speed=[70, 190], gravity=[0, 70],
         startSize=[34, 66], endSize=[12, 28]),
     "velvi_android_powder": sponge_puff(
-        "Particle_powder.png", (50, -35), rate=38, life=[0.6, 1.0], speed=[70, 170], gravity=[0, -50],
+        "Particle_powder.png", (50, -35), rate=60, life=[0.6, 1.0], speed=[70, 170], gravity=[0, -50],
         startSize=[34, 54], endSize=[64, 100]),
     "EatingView_OrangeFruit": dict(
         texture="Particle_sparkles.png", duration=0.1, burst=12, life=[0.45, 0.75], angle=ANY_ANGLE, speed=[140, 340],

@@ -6,8 +6,8 @@ from art.kit.svg import circle, radial, rect
 
 HIT_BOXES = {
     "pimplyeDumy": (56, 78),  # Tall, because the honey brush counts dots well below the place that it uncovers.
-    "pimplyeDumy2": (10, 10),
-    "DummyForShower": (160, 600),
+    "pimplyeDumy2": (8, 8),
+    "DummyForShower": (120, 520),
 }
 
 

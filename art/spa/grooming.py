@@ -15,13 +15,16 @@ def lifted(tool):
     return shadowed(tool, WOOD_SHADOW, 2, (2, 3))
 
 
-def on_cloth(tool, length, tones):
-    """A tool lying aslant on a folded face cloth."""
+def face_cloth(tones):
     cloth = fluffy([(-70, -38), (0, -40), (70, -38), (84, -28), (96, 28), (86, 40), (0, 42), (-86, 40), (-96, 28),
                     (-84, -28)], 10)
     hem = line("M-72-29H72L85 30H-85Z", WHITE, 2, stroke_dasharray="5 5")
-    return (lifted(place(padded(cloth, tones), 0, 7) + padded(cloth, tones, terry((-96, -40, 96, 42), tones), hem))
-            + lifted(place(place(tool, 0, -length / 2, 1), 0, -4, turn=-72)))
+    return lifted(place(padded(cloth, tones), 0, 7) + padded(cloth, tones, terry((-96, -40, 96, 42), tones), hem))
+
+
+def aslant(tool, length):
+    """A tool as it lies on a face cloth that is drawn about the same point."""
+    return lifted(place(place(tool, 0, -length / 2), 0, -4, turn=-72))
 
 
 def pimple_loop():
@@ -33,7 +36,7 @@ def pimple_loop():
 
 @asset("SV_pimple_pin_s.png")
 def loop_on_cloth():
-    return sprite(place(on_cloth(place(pimple_loop(), 0, 12, 0.88), 218, MINT), -4, -14), 232, 112)
+    return sprite(place(aslant(place(pimple_loop(), 0, 12, 0.88), 218), -4, -14), 232, 112)
 
 
 @asset("SV_moving_pimple_remover.png")
@@ -49,7 +52,8 @@ def cotton_bud(tones):
 
 
 @asset("Pimple_Dirt_Remover-copy_1.png")
-def jar_of_buds():
+def jar_and_cloths():
+    """All that stays on the counter while a fine tool is in hand."""
     glass = "M-40-10C-46 20-44 50-36 66Q0 80 36 66C44 50 46 20 40-10Q0 6-40-10Z"
     buds = (place(place(cotton_bud(tones), 0, -150), x, 54, 0.72, turn) for tones, x, turn in
             ((SKY, 12, -19), (MINT, -10, 17), (LILAC, 4, -9), (GOLD, -4, 8), (PINK, 0, 0)))
@@ -57,7 +61,8 @@ def jar_of_buds():
                 path(glass, linear((0, AQUA.mid, 0.85), (0.3, WHITE, 0.55), (1, AQUA.mid, 0.85), end=(1, 0)),
                      AQUA.line, 1.8),
                 shine([(-33, 6), (-35, 32), (-29, 58)], 5), wire("M-40-10Q0 6 40-10", 4), place(bow(PINK, 25), 0, 22))
-    return sprite(place(jar, -18, -4), 160, 140)
+    cloths = place(face_cloth(LILAC), -428, 78) + place(face_cloth(MINT), -194, 81)
+    return sprite(cloths + place(jar, -18, -4), 1072, 224)
 
 
 @asset("SV_pimple_dot_remover.png")
@@ -82,7 +87,7 @@ def tweezers(gap):
 
 @asset("SV_tweezers_s.png")
 def tweezers_on_cloth():
-    return sprite(place(on_cloth(tweezers(10), 184, LILAC), 12, 8), 240, 112)
+    return sprite(place(aslant(tweezers(10), 184), 12, 8), 240, 112)
 
 
 @asset("SV_tweezers_u1{}.png", (1, 2))

@@ -6,7 +6,7 @@
 namespace glimmer {
 
 /// All that lies on the tray, page by page. The creams, plates and bottles are only for show.
-enum class Tool {
+enum class SpaTool {
   None = 0,
 
   RedCream = 1,
@@ -41,7 +41,7 @@ enum class Tool {
 
 /// The row of a table whose `tool` is this one. The table must have one.
 template <class Row, size_t N>
-const Row& rowFor(Tool tool, const Row (&table)[N]) {
+const Row& rowFor(SpaTool tool, const Row (&table)[N]) {
   return *std::ranges::find(table, tool, &Row::tool);
 }
 
