@@ -22,6 +22,8 @@ HUM_HARMONICS_DB = (0, -15, -24, -21, -25, -34, -38, -36, -35, -38, -42)
 PRONUNCIATIONS = {
     "glimmerlane": "((g l ih) 1) ((m er) 0) ((l ey n) 1)",
 }
+# This voice leaves out the rule by which "the ornaments" begins with "thee".
+THE_BEFORE_VOWELS = "(set! postlex_rules_hooks (cons postlex_the_vs_thee postlex_rules_hooks))"
 
 
 def _retuned_model(pitch):
@@ -58,7 +60,7 @@ def speak(words, pace, pitch):
     with tempfile.TemporaryDirectory() as folder:
         model, speech = Path(folder, "girl.htsvoice"), Path(folder, "speech.wav")
         model.write_bytes(_retuned_model(pitch))
-        audio.run("festival", "--batch", "(voice_cmu_us_slt_arctic_hts)",
+        audio.run("festival", "--batch", "(voice_cmu_us_slt_arctic_hts)", THE_BEFORE_VOWELS,
                   *(f"""(lex.add.entry '("{word}" nil ({sounds})))""" for word, sounds in PRONUNCIATIONS.items()),
                   f"""(set! hts_engine_params (append '(("-m" "{model}") ("-r" {pace / YOUTH})) hts_engine_params))""",
                   f"""(utt.save.wave (SynthText "{words}") "{speech}" 'riff)""")
