@@ -46,8 +46,9 @@ void GemPopup::createGemRow() {
     gemThumbs.push_back(&createSprite(*this, gemPicture(gem), gemPlace(gem)));
     gemThumbs.back()->setScale(0);
   }
-  pager_.emplace(createSprite(*this, "popup_Back_Button.png", {160, 347}),
-                 createSprite(*this, "popup_Next_Button.png", {605, 347}));
+  Sprite& popupNextArrow = createSprite(*this, "popup_Next_Button.png", {605, 347});
+  Sprite& popupBackArrow = createSprite(*this, "popup_Back_Button.png", {160, 347});
+  pager_.emplace(popupBackArrow, popupNextArrow);
 }
 
 void GemPopup::open(NecklaceSlot& slot, int chainNumber) {

@@ -11,7 +11,7 @@ class GemPopup : public Layer {
  public:
   GemPopup();
 
-  bool isOpen() const { return popupSlot != nullptr; }
+  bool popupOpen() const { return popupSlot != nullptr; }
   /// Opens at once, on the first page of gems. The slot must hold a stone.
   void open(NecklaceSlot& slot, int chainNumber);
   void close();

@@ -77,8 +77,8 @@ void PendleView::Start_Vocal() { audio().play("its time to design the ornaments.
 void PendleView::RandomVocal() { praise_.say(chance().pick(kPraiseDraws)); }
 
 void PendleView::onTouchesBegan(const Touch& touch) {
-  if (gemPopup->isOpen()) touchPopup();
-  if (gemPopup->isOpen()) return;
+  if (gemPopup->popupOpen()) touchPopup();
+  if (gemPopup->popupOpen()) return;
   touchButtons();
   touchItems(touch.id);
 }
@@ -219,7 +219,7 @@ void PendleView::Take_Photo() {
 void PendleView::onKeyReleased(Key key) {
   if (key != Key::Back) return;
   audio().stopAllEffects();
-  if (gemPopup->isOpen()) {
+  if (gemPopup->popupOpen()) {
     gemPopup->close();
   } else {
     navigateTo(Destination::Hub);

@@ -6,6 +6,7 @@
 #include "common/Navigation.h"
 #include "common/SavedDesigns.h"
 #include "common/Sounds.h"
+#include "platform/bridge/demoClass.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/kit/Kit.h"
@@ -56,6 +57,7 @@ constexpr float kBurstDelay = 0.3f;
 
 Phase5::Phase5() : SceneLayer(LockScope::OwnTouches) {
   announce("Glimmerlane : Phase5");
+  demoClass::ZELPromotion_HideMoreButton();
   SavedDesigns::shoes.load();
   for (const Category& category : kCategories) state.*category.selection = 0;
 
@@ -148,7 +150,9 @@ void Phase5::pick(int item) {
   preview->show(category.piece, selection);
   hueSlider->setValue(0);
   if (category.piece == Piece::Belt) hueSlider->setScale(selection == 0 ? 0 : 1);
-  if (selection != 0) celebrate(category.piece);
+  if (selection == 0) return;
+  if (category.piece != Piece::Belt) logDiagnostic("eyaball Flag == {}", selection);
+  celebrate(category.piece);
 }
 
 void Phase5::celebrate(Piece piece) {

@@ -65,7 +65,7 @@ bool SavedDesigns::save(const std::vector<Image>& parts) const {
     while (written > 0) std::filesystem::remove(paths[--written], ignored);
     return false;
   }
-  logDiagnostic("{}", paths.front());
+  for (const std::string& path : paths) logDiagnostic("{}", path);
   load();
   return true;
 }

@@ -7,6 +7,7 @@
 #include "common/SavedDesigns.h"
 #include "common/Sounds.h"
 #include "harness/ShoePlayer.h"
+#include "platform/scene/Input.h"
 #include "platform/storage/Settings.h"
 #include "shell/LevelScreen.h"
 
@@ -155,6 +156,13 @@ TEST_F(ShoeDesignTest, ASaveMakesTheNextDesignAndLeadsStraightToTheHubAlsoAfterA
   player.save();
   EXPECT_THAT(SavedDesigns::shoes.list(), ElementsAre(2, 3));
   EXPECT_TRUE(settings().get<bool>("ShoeseMaintain1"));
+}
+
+TEST_F(ShoeDesignTest, TwoFingersOnDoneInOneFrameSaveOnePair) {
+  const Vec2 done = Game::centreOf(game.sprite("done.png"));
+  for (const int finger : {0, 1}) input().touchBegan(finger, done);
+  game.step();
+  EXPECT_THAT(SavedDesigns::shoes.list(), ElementsAre(2));
 }
 
 TEST_F(ShoeDesignTest, TheHueAndTheTrimmingsGoIntoThePictureOverTheFeetButNotTheOneBehind) {
