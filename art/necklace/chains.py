@@ -6,8 +6,11 @@ from art.kit.jewels import DIAMOND, PEARL, ROSE_GOLD, gem, metal, pearl, set_gem
 from art.kit.motifs import BLADE, HEART, STAR, flower, shine
 from art.kit.palette import GOLD, LEAF, LEMON, LILAC, MINT, PINK, ROSE, SILVER, SKY, WHITE
 from art.kit.svg import blurred, circle, group, inside, line, outside, place, upon
-from art.necklace.goldwork import chip, enamel, oval, worn
+from art.necklace.goldwork import chip, enamel, oval, resting, worn
 from art.necklace.layout import CHAIN_AT, DRAPE, NECK, VELVET, placed_at
+
+# Links and beads are this much larger when worn, so that they still show on the small dress-up figure.
+_BOLDNESS = 1.18
 
 
 def _stations(spine, pitch):
@@ -102,6 +105,6 @@ def loop(number, scale):
 @asset("Use1tool{}.png", CHAINS)
 def worn_chain(number):
     """Its ends pass into the shade of the neck and behind it."""
-    chain = CHAINS[number](DRAPE)
+    chain = place(CHAINS[number]([(x / _BOLDNESS, y / _BOLDNESS) for x, y in DRAPE]), scale=_BOLDNESS)
     shade = upon(chain, blurred(line(NECK, VELVET.line, 16, opacity=0.7), 6))
-    return placed_at(CHAIN_AT, outside([NECK], worn(chain), shade), 400, 456)
+    return placed_at(CHAIN_AT, outside([NECK], resting(worn(chain), 4), shade), 420, 466)

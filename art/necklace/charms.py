@@ -5,8 +5,8 @@ from art.kit.jewels import DIAMOND, PEARL, pearl, set_gem, wire
 from art.kit.motifs import BLADE, STAR, rose, shine
 from art.kit.palette import GOLD, INK, LEAF, LEMON, LILAC, MINT, PINK, ROSE, SKY, WHITE
 from art.kit.svg import both_sides, circle, ellipse, glow, group, inside, line, path, place
-from art.necklace.goldwork import chip, enamel, oval, resting
-from art.necklace.layout import SLOT_SIZE, VELVET
+from art.necklace.goldwork import chip, enamel, oval, worn
+from art.necklace.layout import SLOT_RIM, SLOT_SIZE, VELVET
 
 
 def _smile(spread):
@@ -100,4 +100,4 @@ CHARMS = dict(enumerate(
 
 @asset("Use4tool{}.png", CHARMS)
 def worn_charm(number):
-    return centred(resting(CHARMS[number](), 1), *SLOT_SIZE)
+    return centred(worn(CHARMS[number](), SLOT_RIM), *SLOT_SIZE)

@@ -4,7 +4,8 @@ from art.kit.curves import polar, polygon
 from art.kit.jewels import DIAMOND, glint, wire
 from art.kit.motifs import candy
 from art.kit.palette import GOLD, WHITE
-from art.kit.svg import circle, group, inside, line, linear, path, place, shadowed
+from art.kit.svg import circle, element, filtered, group, inside, line, linear, path, place, shadowed
+from art.necklace.layout import VELVET
 
 _CAST_SHADOW = "#3b1a52"
 
@@ -34,6 +35,10 @@ def resting(drawing, height=3, strength=0.45):
     return shadowed(drawing, _CAST_SHADOW, height * 0.6, (0, height), strength)
 
 
-def worn(drawing):
-    """A deep shadow, which at a fifth of the size still parts a necklace from a dress of the same colour."""
-    return resting(drawing, 5, 0.85)
+def worn(drawing, spread=1.9):
+    """A dark rim, which is a shadow on the bust, and at a fifth of the size parts a jewel from a dress or a tray."""
+    rim = (element("feGaussianBlur", in_="SourceAlpha", stdDeviation=spread)
+           + element("feComponentTransfer", element("feFuncA", type="linear", slope=4), result="spread")
+           + element("feFlood", flood_color=VELVET.line, flood_opacity=0.8)
+           + element("feComposite", in2="spread", operator="in"))
+    return filtered(drawing, rim) + drawing

@@ -17,6 +17,8 @@ NECK = "M335 100H463C460 170 460 200 465 224Q470 250 440 290H356Q326 250 331 224
 # A slot's picture has the gem's seat at its centre, where the scene shows a gem's thumbnail at GEM_SCALE.
 SLOT_SIZE = (80, 100)
 GEM_SCALE = 0.3
+# An item nearly fills the picture, which leaves room for only a narrow rim.
+SLOT_RIM = 1.2
 
 VELVET = Tones("#e3c4f7", "#b07ade", "#8248bd", "#592b94", "#3b1a6b")
 

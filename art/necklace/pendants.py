@@ -7,7 +7,7 @@ from art.kit.motifs import BLADE, HEART, shine
 from art.kit.palette import GOLD, LEAF, LEMON, LILAC, MINT, PEACH, PINK, ROSE, SILVER, SKY
 from art.kit.patterns import rayed, ringed, strung
 from art.kit.svg import both_sides, circle, group, place
-from art.necklace.goldwork import chip, enamel, oval, worn
+from art.necklace.goldwork import chip, enamel, oval, resting, worn
 
 # How far a pendant's centre hangs below the chain.
 _DROP = 98
@@ -119,4 +119,4 @@ def pendant(number):
 @asset("Use2tool{}.png", PENDANTS)
 def worn_pendant(number):
     """The sprite stands on the chain's lowest point, so the bail is at the picture's centre."""
-    return centred(worn(place(pendant(number), 0, _DROP + 6)), 184, 420)
+    return centred(resting(worn(place(pendant(number), 0, _DROP + 6)), 4), 184, 420)

@@ -9,8 +9,8 @@ from art.kit.motifs import BLADE, HEART, SPARKLE, STAR
 from art.kit.palette import GOLD, LEAF, LEMON, LILAC, MINT, PEACH, PINK, ROSE, SILVER, SKY, tones
 from art.kit.patterns import rayed, ringed
 from art.kit.svg import both_sides, circle, glow, group, line, place, radial
-from art.necklace.goldwork import chip, enamel, oval, resting
-from art.necklace.layout import GEM_SCALE, SLOT_SIZE
+from art.necklace.goldwork import chip, enamel, oval, resting, worn
+from art.necklace.layout import GEM_SCALE, SLOT_RIM, SLOT_SIZE
 
 _GEM_SIZE = 102
 # The popup shows a setting and its gem this much larger than the chain does.
@@ -156,7 +156,7 @@ def seated_gem(number):
 
 @asset("Use3tool{}.png", STONES)
 def worn_stone(number):
-    return centred(place(resting(stone(number), 1), scale=0.99), *SLOT_SIZE)
+    return centred(place(worn(stone(number), SLOT_RIM), scale=0.98), *SLOT_SIZE)
 
 
 @asset("UseStone{}.png", STONES)
