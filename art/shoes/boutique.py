@@ -6,7 +6,7 @@ from itertools import cycle
 from art.kit.catalogue import asset, backdrop
 from art.kit.curves import polygon, taper
 from art.kit.motifs import bow, heart, leaf, rose, sparkles
-from art.kit.palette import CREAM, GOLD, LEAF, LEMON, LILAC, MINT, PINK, SHADOW, SKY, WHITE, mix
+from art.kit.palette import CREAM, GOLD, LEAF, LEMON, LILAC, MINT, PEACH, PINK, SHADOW, SKY, WHITE, mix
 from art.kit.svg import blurred, ellipse, glow, group, inside, line, linear, path, place, radial, rect, shadowed
 from art.kit.widgets import gold_edge, pearls
 from art.shoes.models import MODELS
@@ -34,7 +34,7 @@ def _floor():
 
     tiles = (path(polygon([corner(c, r), corner(c + 1, r), corner(c + 1, r + 1), corner(c, r + 1)]), WHITE, opacity=0.5)
              for r in range(10) for c in range(-6, 6) if (c + r) % 2)
-    return group(rect(0, FLOOR_Y, 768, 1280 - FLOOR_Y, linear(mix(MINT.light, MINT.mid, 0.5), MINT.mid)), tiles,
+    return group(rect(0, FLOOR_Y, 768, 1280 - FLOOR_Y, linear(PEACH.light, mix(PEACH.light, PEACH.pale, 0.4))), tiles,
                  rect(0, FLOOR_Y, 768, 50, linear((0, SHADOW, 0.22), (1, SHADOW, 0))))
 
 
@@ -82,7 +82,8 @@ def _cabinets():
     left = [[_posy()], [_shoe(5)], [_gifts(SKY, LEMON)]]
     boxes = [_hatbox(*box) for box in ((PINK, 84, 52), (LEMON, 70, 36), (SKY, 84, 44), (LILAC, 72, 34))]
     middle = [[_shoe(2), _shoe(6), _shoe(1)], [_gifts(LILAC, PINK), _shoe(7), _shoe(5), _posy()], boxes]
-    right = [[_shoe(4)], [_shoe(3)], [_gifts(PINK, LILAC)]]
+    # The hue slider hangs in front of the lower shelves on the right.
+    right = [[_shoe(4)], [], []]
     return _cabinet(60, 150, 75, left) + _cabinet(MIDDLE - 16, 430, 120, middle) + _cabinet(708, 150, 75, right)
 
 
@@ -117,6 +118,7 @@ def _pouffe():
 
 @asset("P5_Background.png")
 def boutique():
-    distance = rect(0, 0, 768, FLOOR_Y, PINK.pale, opacity=0.14) + glow(MIDDLE, 540, 340, 200, WHITE, 0.55)
+    distance = rect(0, 0, 768, FLOOR_Y, PINK.pale, opacity=0.22) + glow(MIDDLE, 540, 340, 200, WHITE, 0.55)
     twinkles = sparkles((146, 130, 16), (160, 590, 20), (222, 566, 11), (384, 160, 15), (616, 150, 12), (684, 580, 16))
-    return backdrop(group(_wall(), _floor(), _cabinets(), distance, _awning(), _pouffe(), twinkles))
+    room = blurred(group(_wall(), _floor(), _cabinets()), 1.1)
+    return backdrop(group(rect(0, 0, 768, 1280, PINK.light), room, distance, _awning(), _pouffe(), twinkles))

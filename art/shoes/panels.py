@@ -43,7 +43,7 @@ def side_panel():
 
 @asset("P5_Btn_{}.png", range(1, 4))
 def side_button(number):
-    tones, item = ((PINK, place(whole(party_pump()), -1, -1, 0.17, 10)), (SKY, flower(PINK, 26)),
-                   (MINT, place(whole_belt(3), 1, 0, 0.4)))[number - 1]
-    plate = circle(0, 0, 32, linear(WHITE, tones.pale), tones.dark, 1.2)
-    return centred(round_button(tones, plate + item, 50), 100, 104)
+    tones, item = ((PINK, place(whole(party_pump()), -1, -1, 0.2, 10)), (SKY, flower(PINK, 29)),
+                   (MINT, place(whole_belt(3), 1, 0, 0.5)))[number - 1]
+    plate = circle(0, 0, 35, linear(WHITE, tones.pale), tones.dark, 1.2)
+    return centred(round_button(tones, plate + item, 51), 102, 106)

@@ -4,7 +4,7 @@ from art.girl.feet import pair, worn
 from art.girl.shape import layer_point
 from art.kit.catalogue import TRUE_SCALE, Picture, around, asset, centred
 from art.kit.motifs import bow
-from art.kit.palette import CREAM, LILAC, MINT, PEACH, PINK, SKY
+from art.kit.palette import CREAM, LILAC, MINT, PINK, SKY
 from art.kit.svg import element, filtered, masked, place, rect
 from art.kit.widgets import embossed, round_button, tile
 from art.shoes.belts import BELTS, belt, buckled
@@ -13,6 +13,9 @@ from art.shoes.ornaments import ORNAMENTS, on_toe
 
 PREVIEW_SCALE = 0.85
 PANEL_SCALE = 0.9
+
+# A row of tiles stands this far right of the screen's middle, so each card is drawn as far left in its picture.
+_ROW_OFFSET = 5
 
 # The scale and the drop with which a taller model fits its tile.
 _THUMBNAIL_FITS = {ankle_boot: (0.29, 16), sneaker: (0.32, 6), fairy_shoe: (0.35, 3)}
@@ -71,24 +74,24 @@ def ornament_layer(number):
 
 
 def _thumbnail(item, width, tones):
-    return centred(tile(width, 171, item, tones), width, 171, PANEL_SCALE)
+    return centred(place(tile(width, 171, item, tones), -_ROW_OFFSET), width + 2 * _ROW_OFFSET, 171, PANEL_SCALE)
 
 
 @asset("P5_Shoes_Thumb_{}.png", _MODEL_NUMBERS)
 def shoe_thumbnail(number):
     model = MODELS[number - 1]
     scale, drop = _THUMBNAIL_FITS.get(model, (0.36, 0))
-    return _thumbnail(place(whole(model()), -2, drop, scale, 8), 162, PINK)
+    return _thumbnail(place(whole(model()), -2, drop, scale, 8), 156, PINK)
 
 
 @asset("P5_Belt_Thumb_{}.png", _BELT_NUMBERS)
 def belt_thumbnail(number):
-    return _thumbnail(place(whole_belt(number), -1, 2, 0.76), 140, PEACH)
+    return _thumbnail(place(whole_belt(number), -4, 0, 0.85, 22), 136, LILAC)
 
 
 @asset("P5_ClipArt_Thumb_{}.png", _ORNAMENT_NUMBERS)
 def ornament_thumbnail(number):
-    return _thumbnail(place(ORNAMENTS[number - 1](), scale=1.06), 140, SKY)
+    return _thumbnail(place(ORNAMENTS[number - 1](), scale=1.03), 136, SKY)
 
 
 @asset("Camera _Def_Shoes.png")
