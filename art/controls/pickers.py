@@ -7,7 +7,7 @@ from art.kit.catalogue import TRUE_SCALE, Picture, around, asset, centred
 from art.kit.motifs import flower
 from art.kit.palette import LILAC, PINK, ROSE, WHITE
 from art.kit.svg import disc, line, linear, path, place, rect, rounded, shadowed
-from art.kit.widgets import gold_edge, panel, round_button, tile
+from art.kit.widgets import STUDIO_TILE, gold_edge, panel, round_button, tile
 
 # The slider's range in radians.
 HUE_RANGE = 6.8
@@ -16,7 +16,7 @@ HUE_RANGE = 6.8
 @asset("Makeup_side_panel.png")
 def side_panel():
     """The tiles stand right of the picture's centre, and the tray runs off the edge of the screen."""
-    return centred(place(panel(196, 880, LILAC, 44), 42, 0), 280, 880, shown_at=1)
+    return centred(place(panel(196, 704, LILAC, 44), 40, 0), 280, 704)
 
 
 @asset("Common_NON.png")
@@ -25,7 +25,7 @@ def none_tile():
     paint = linear(ROSE.light, ROSE.mid, ROSE.dark)
     symbol = (line(sign, ROSE.line, 13) + line(sign, paint, 9.5)
               + line("M-29-9A30 30 0 0 1-4-30", WHITE, 2.6, opacity=0.85))
-    return centred(tile(108, 156, shadowed(symbol, PINK.line, 2, (0, 3))), 108, 156, shown_at=1)
+    return centred(tile(*STUDIO_TILE, shadowed(symbol, PINK.line, 2, (0, 3))), *STUDIO_TILE)
 
 
 def _hue(angle):

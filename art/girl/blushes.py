@@ -4,11 +4,11 @@ from typing import Callable, NamedTuple
 
 from art.girl.glitter import glitter, twinkle
 from art.girl.shape import AXIS, CHEEKS
-from art.kit.curves import polar, taper
-from art.kit.motifs import HEART, shine
+from art.kit.curves import polar, polygon, taper
+from art.kit.motifs import HEART
 from art.kit.palette import GOLD, LEMON, WHITE, Tones, tones
 from art.kit.patterns import rayed
-from art.kit.svg import blurred, both_sides, circle, ellipse, glow, group, line, path, place
+from art.kit.svg import both_sides, circle, ellipse, glow, group, line, linear, path, place
 
 
 def _above_and_below(drawing):
@@ -24,20 +24,22 @@ def _rosy(paint):
 
 
 def _sun_kissed(paint):
-    freckles = ((-20, 5), (-8, 13), (2, 4), (14, 12), (24, 4), (38, 8), (52, 3))
-    return (_flush(paint, 58, 32) + glow(50, 0, 52, 16, paint.mid, 0.4)
-            + _above_and_below(group(circle(x, y, 1.3 + x % 3 * 0.3, "#b8643c", opacity=0.75) for x, y in freckles)))
+    freckles = ((-6, 7), (9, 2), (20, 9), (31, 3), (44, 6))
+    specks = group(circle(x, y, 1 + x % 3 * 0.2, "#c4744a", opacity=0.55) for x, y in freckles)
+    return glow(0, 0, 58, 36, paint.mid, 0.58) + glow(50, 0, 52, 16, paint.mid, 0.26) + _above_and_below(specks)
 
 
-def _doll(paint):
-    dots = rayed(circle(0, -19, 1.8, WHITE, opacity=0.9), 12)
-    return blurred(circle(0, 0, 28, paint.mid, opacity=0.52), 4) + dots + glow(0, 0, 12, 12, paint.pale, 0.7)
+def _ribbon(paint):
+    loop = (path("M0 0C6-8 17-16 22-11C25-6 25 6 22 11C17 16 6 8 0 0Z", linear(WHITE, paint.pale, WHITE), paint.mid, 1)
+            + path(taper([(3, 0), (14, 0)], 3.4, 0.3), paint.light) + _above_and_below(circle(18, 6, 1.5, paint.mid)))
+    return _flush(paint) + place(both_sides(loop) + circle(0, 0, 4.6, paint.mid, WHITE, 1.4), -4, 0)
 
 
-def _shy(paint):
-    strokes = (shine([(x, abs(x) / 4 - 14), (x, 14 - abs(x) / 4)], 4.4)
-               for x in (-14, 0, 14))
-    return _flush(paint, 56, 30) + group(strokes)
+def _blossom(paint):
+    petal = path("M0 0C-9-6-9-15-3-18L0-15L3-18C9-15 9-6 0 0Z", linear(WHITE, paint.pale), paint.mid, 0.8)
+    bloom = rayed(petal, 5, 90) + rayed(circle(0, -5, 1.2, paint.dark), 5, 90) + circle(0, 0, 2.6, LEMON.mid)
+    drifting = place(petal, 12, 9, 0.55, 115) + place(petal, 27, 4, 0.4, 105)
+    return _flush(paint, 56, 36) + place(bloom, -10, 0) + _above_and_below(drifting)
 
 
 def _stardust(paint):
@@ -66,10 +68,12 @@ def _frost(paint):
     return _flush(paint) + place(flake, -8, 0) + _above_and_below(flurry)
 
 
-def _pearls(paint):
-    beads = (circle(*polar(30, turn, (6, 0)), size, WHITE, GOLD.mid, 1)
-             for turn, size in ((270, 5), (248, 3.8), (292, 3.8), (229, 2.8), (311, 2.8), (213, 2), (327, 2)))
-    return _flush(paint) + glow(4, 0, 22, 14, GOLD.pale, 0.7) + group(beads) + twinkle(4, 0, 7)
+def _starry(paint):
+    def star(x, y, radius):
+        points = [polar(radius * (0.5 if i % 2 else 1), 270 + 36 * i, (x, y)) for i in range(10)]
+        return path(polygon(points), GOLD.light, WHITE, 1.4)
+
+    return _flush(paint) + star(-12, 0, 14) + _above_and_below(star(11, 11, 6.5)) + star(27, 0, 4.5)
 
 
 class Blush(NamedTuple):
@@ -78,8 +82,9 @@ class Blush(NamedTuple):
 
 
 BLUSHES = {k: Blush(tones(colour), look) for k, (colour, look) in enumerate((
-    ("#ff5f9e", _rosy), ("#ff8552", _sun_kissed), ("#ff4f6a", _doll), ("#ff6f86", _shy), ("#ee6ad8", _stardust),
-    ("#ff9a3d", _daisies), ("#f73380", _hearts), ("#ff7ac0", _kitten), ("#d08cff", _frost), ("#e05570", _pearls)), 1)}
+    ("#ff5f9e", _rosy), ("#ff8552", _sun_kissed), ("#ff5566", _ribbon), ("#ff7fae", _blossom),
+    ("#ee6ad8", _stardust), ("#ff9a3d", _daisies), ("#f73380", _hearts), ("#ff7ac0", _kitten), ("#d08cff", _frost),
+    ("#ff6a7c", _starry)), 1)}
 
 
 def cheek(k):

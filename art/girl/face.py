@@ -1,6 +1,6 @@
 """The girl's head and its features, in bust space. Scenes take every part of her face from here.
 
-From back to front: neck(), blouse(), eye_whites(), irises(k), head(), liner(), lashes(k), brows(); face() is the
+From back to front: dressed_bust(), eye_whites(), irises(k), head(), liner(), lashes(k), brows(); face() is the
 last six together. Over a finished face go lips(k), open_smile() and closed_eyes(side).
 """
 
@@ -15,8 +15,8 @@ from art.kit.curves import taper
 from art.kit.palette import GOLD, PINK, SKIN, WHITE
 from art.kit.svg import blurred, both_sides, circle, glow, inside, line, linear, masked, outside, path, radial
 
-__all__ = ["EYE_HOLES", "LEFT", "RIGHT", "blouse", "brows", "closed_eyes", "eye_whites", "face", "head", "irises",
-           "lashes", "liner", "lips", "neck", "open_smile"]
+__all__ = ["EYE_HOLES", "LEFT", "RIGHT", "brows", "closed_eyes", "dressed_bust", "eye_whites", "face", "head",
+           "irises", "lashes", "liner", "lips", "neck", "open_smile"]
 
 ROSY = "#ff8f96"
 CONTOUR = "#dc957c"
@@ -29,6 +29,11 @@ def neck():
     return (path(BUST, "#fdd8bf") + inside(BUST, blurred(line(BUST, SKIN.dark, 20, opacity=0.65), 8), chin_shadow,
                                            glow(AXIS, 700, 30, 30, SKIN.pale, 0.5), both_sides(collar_bone, AXIS))
             + line(BUST, CONTOUR, 1.8))
+
+
+def dressed_bust():
+    """Her neck in the blouse, which leaves daylight between her arms and her waist."""
+    return inside("M280 560H480V800H280Z", neck()) + blouse()
 
 
 def _ears():

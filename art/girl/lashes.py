@@ -4,11 +4,13 @@ from art.girl.eyes import LOWER_LID, UPPER_LID, lash, on_sides, roots
 from art.kit.curves import polar, taper
 from art.kit.jewels import DIAMOND, gem
 from art.kit.motifs import heart, pearl_dot, star
-from art.kit.palette import GOLD, INK, LILAC, MINT, PINK, SKY, WHITE
-from art.kit.svg import circle, group, path, place, radial
+from art.kit.palette import CHESTNUT, GOLD, INK, LILAC, MINT, PINK, SKY, WHITE
+from art.kit.svg import circle, group, linear, path, place, radial
+from art.kit.widgets import gilding
 
 _LASH_LINE = [(x, y - 3) for x, y in UPPER_LID]
 _CURL = 48
+_ABOUT_EYE = {"centre": (297, 434), "radius": 78, "absolute": True}
 
 
 def _fan(count, first, shortest, longest, lean=0):
@@ -33,11 +35,11 @@ def _on_tips(fan, ornament):
 
 def _dipped(tones):
     """Dark at the lid and coloured towards the tips."""
-    return radial((0.55, INK), (0.7, tones.dark), (1, tones.mid), centre=(297, 434), radius=78, absolute=True)
+    return radial((0.55, INK), (0.7, tones.dark), (1, tones.mid), **_ABOUT_EYE)
 
 
 def _wing(paint):
-    return path("M310 386C280 377 260 402 225 390C232 408 242 422 253 428C260 404 280 390 310 390Z", paint)
+    return path("M310 386C280 379 262 404 230 393C236 408 244 420 253 427C260 404 280 390 310 390Z", paint)
 
 
 def _natural():
@@ -48,15 +50,16 @@ def _long():
     return _upper(_fan(11, 0.3, 16, 34), 3.2) + _lower(6, 9, 1.8)
 
 
-def _doll():
-    clumps = (_upper(_fan(5, 0.33, 24 * size, 32 * size, lean + 10), 4.8)
-              for lean, size in ((-16, 0.8), (0, 1), (16, 0.75)))
-    return group(clumps) + _lower(5, 12, 3.2)
+def _fawn():
+    """Soft brown lashes that sweep outwards."""
+    sweep = (_upper(_fan(14, 0.3, 14 * size, 32 * size, lean), 4.4, paint)
+             for size, lean, paint in ((1.08, -6, CHESTNUT.mid), (0.8, -18, CHESTNUT.line)))
+    return group(sweep) + _lower(8, 8, 2, CHESTNUT.dark)
 
 
 def _cat():
-    return (_wing(INK) + _upper(_fan(6, 0.62, 20, 33, 6), 4)
-            + path(taper([(292, 449), (266, 441), (247, 421)], 4.6, 0.7), INK))
+    return (_wing(INK) + _upper(_fan(7, 0.58, 18, 31, -4), 3.6)
+            + path(taper([(286, 449), (266, 441), (249, 424)], 3.4, 0.7), INK))
 
 
 def _feathery():
@@ -73,21 +76,25 @@ def _violet():
     return _wing(LILAC.line) + flick + _upper(_fan(9, 0.36, 21, 33, 8), 4.4, _dipped(LILAC))
 
 
-def _dewdrops():
-    fan = _fan(7, 0.33, 22, 33, 8)
-    return _upper(fan, 3.6) + _on_tips(fan, pearl_dot(GOLD, 3.4)) + _lower(5, 10, 2.4, GOLD.dark)
+def _golden():
+    flick = path(taper([(326, 388), (298, 379), (270, 385), (250, 398), (231, 396)], 7, 0.6), gilding(), GOLD.dark, 0.7)
+    fan = _upper(_fan(13, 0.3, 17, 32, 4), 3.6, radial((0.68, INK), (0.8, GOLD.dark), (0.95, GOLD.mid), **_ABOUT_EYE))
+    beads = (place(pearl_dot(GOLD, size), x, y) for x, y, size in ((243, 429, 3.6), (251, 439, 3), (261, 446, 2.4)))
+    return flick + fan + group(beads)
 
 
 def _sweetheart():
-    fan = _fan(9, 0.33, 20, 32, 6)
-    return _upper(fan, 4.4, _dipped(PINK)) + _on_tips(fan[4::2], heart(PINK, 6)) + _lower(5, 11, 2.8, PINK.dark)
+    return (_upper(_fan(13, 0.3, 18, 33, 6), 4, _dipped(PINK)) + _lower(4, 9, 2.4, PINK.dark)
+            + place(heart(PINK, 8), 247, 440, turn=-20) + place(heart(PINK, 4.6), 261, 453, turn=-20))
 
 
-def _peacock():
-    fan = _fan(4, 0.6, 27, 32, 20)
-    eye_spot = circle(0, 0, 5, MINT.mid, MINT.line, 1) + circle(0, 0, 2.6, SKY.line, GOLD.light, 1.2)
-    return (_upper(fan, 9, _dipped(MINT)) + _upper(_fan(10, 0.28, 14, 24), 3) + _on_tips(fan, eye_spot)
-            + _lower(7, 11, 2.4, MINT.line))
+def _butterfly():
+    """The outer lashes spread into a wing."""
+    lobes = (("M262 402C246 398 232 384 234 368C252 366 270 378 276 392Z", (248, 380)),
+             ("M254 412C242 418 230 414 226 402C234 393 250 395 260 402Z", (238, 404)))
+    wing = (path(lobe, linear(MINT.light, MINT.mid, SKY.dark, end=(1, 1)), MINT.line, 1.4) + circle(*spot, 2.8, WHITE)
+            for lobe, spot in lobes)
+    return group(wing) + _upper(_fan(12, 0.28, 16, 24), 3.6, _dipped(MINT)) + _lower(6, 9, 2.2, MINT.line)
 
 
 def _starlight():
@@ -97,7 +104,7 @@ def _starlight():
             + circle(262, 451, 2, WHITE, GOLD.mid, 0.8))
 
 
-_LOOKS = (_natural, _long, _doll, _cat, _feathery, _sapphire, _violet, _dewdrops, _sweetheart, _peacock, _starlight)
+_LOOKS = (_natural, _long, _fawn, _cat, _feathery, _sapphire, _violet, _golden, _sweetheart, _butterfly, _starlight)
 
 
 def lashes(k=0):

@@ -77,7 +77,7 @@ LENSES = (
     Lens("#7a3a08", "#e8941a", "#fff08a", _star),
     Lens("#141252", "#3a38c4", "#ffe9a8", _galaxy),
     Lens("#36425f", "#8499b8", "#f2fbff", _snowflake),
-    Lens("#4a3d0e", "#9c9428", "#fff3b0", _beads),
+    Lens("#235040", "#6cc08e", "#fff6c8", _beads),
     Lens("#3b2a80", "#8f7bff", "#ffffff", _rainbow),
 )
 

@@ -59,9 +59,9 @@ def _hearts(paint):
     return glow(380, 574, 34, 9, paint.light, 0.6) + group(place(path(HEART, paint.pale), *spot) for spot in spots)
 
 
-def _candy(paint):
-    stripes = (line(f"M{x} 590L{x + 26} 534", PINK.mid, 6, opacity=0.9) for x in range(318, 424, 13))
-    return group(stripes) + glow(380, 574, 30, 8, paint.pale, 0.4) + glow(373, 572, 15, 4, WHITE)
+def _sorbet(paint):
+    melting = linear(PINK.dark, paint.mid, paint.light, paint.mid, PINK.dark, end=(1, 0))
+    return rect(*_LIPS_BOX, melting, opacity=0.85) + _gloss(paint)
 
 
 def _rainbow(paint):
@@ -83,7 +83,7 @@ LIPSTICKS = (
     Lipstick(LILAC, _two_tone),
     Lipstick(Tones("#fff3dc", "#f7b982", "#dd8058", "#bf5c44", "#8a3a2c"), _gilded),
     Lipstick(Tones("#fff0f4", "#ff7fa0", "#f5306c", "#d11656", "#960e40"), _hearts),
-    Lipstick(Tones("#fff3d9", "#ffb070", "#ff7433", "#ec5020", "#ad3416"), _candy),
+    Lipstick(Tones("#fff3d9", "#ffb070", "#ff7433", "#ec5020", "#ad3416"), _sorbet),
     Lipstick(Tones("#fbeeff", "#e9aefc", "#cf6cf0", "#ac48d6", "#7a2ca0"), _rainbow),
 )
 

@@ -1,6 +1,6 @@
 """The girl from the shoulders up: for hair tiles, the loading overlay, the splash and the app's icon."""
 
-from art.girl.face import blouse, face, neck, open_smile
+from art.girl.face import dressed_bust, face, open_smile
 from art.girl.hair import hair_behind, hair_in_front
 from art.girl.shape import AXIS
 from art.kit.catalogue import asset, centred
@@ -17,7 +17,7 @@ FRAME_RADIUS = 200
 
 def portrait(style=0, happy=False):
     """Her bust wearing a hair style, in bust space."""
-    return hair_behind(style) + neck() + blouse() + face() + (open_smile() if happy else "") + hair_in_front(style)
+    return hair_behind(style) + dressed_bust() + face() + (open_smile() if happy else "") + hair_in_front(style)
 
 
 def _rim():

@@ -10,6 +10,9 @@ from art.kit.palette import CREAM, GOLD, LILAC, PINK, SHADOW, WHITE, mix
 from art.kit.patterns import strung
 from art.kit.svg import blurred, circle, ellipse, glow, group, inside, line, linear, path, place, radial, rect, rounded
 
+# As large as a tile of the studio's side panels can be between the arrows and the edge of the screen.
+STUDIO_TILE = (116, 150)
+
 
 def gilding():
     """The paint of polished gold, for a fill or a stroke."""

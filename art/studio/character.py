@@ -30,7 +30,7 @@ def layer(drawing, centre, width, height):
 
 @asset("character_1_Body.png")
 def body():
-    return layer(face.neck() + face.blouse() + face.head(), *BODY)
+    return layer(face.dressed_bust() + face.head(), *BODY)
 
 
 @asset("character_1_eye_back.png")

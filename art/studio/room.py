@@ -25,15 +25,15 @@ def _wall():
 
 
 def _reflection():
-    """The far side of the room, out of focus: a tall window and a rail of gowns."""
+    """The far side of the room, out of focus: a tall window and clouds of blossom."""
     window = path("M250 800V470a134 134 0 0 1 268 0V800Z", linear(WHITE, SKY.pale), WHITE, 14)
-    gown = "M-12 0H12L16 50C44 100 56 170 60 230H-60C-56 170-44 100-16 50Z"
-    gowns = (place(path(gown, paint.light), x, 690)
-             for x, paint in ((120, PINK), (190, LILAC), (580, LILAC), (650, PINK)))
+    blossom = (glow(x, y, 110, 130, paint.light, 0.9) + circle(x + 30, y - 20, 17, WHITE, opacity=0.5)
+               + circle(x + 62, y + 44, 10, WHITE, opacity=0.6)
+               for x, y, paint in ((140, 760, LILAC), (170, 900, PINK)))
     lights = (circle(*polar(150 + turn * 7 % 90, turn, ARCH_CENTRE), 10 + turn % 13, WHITE, opacity=0.6)
               for turn in range(-110, 111, 17))
     return (rect(100, 280, 570, 740, linear("#a9e6ee", "#c9f3ee", "#dcd6fb"))
-            + blurred(faded(window, 0.6) + group(gowns), 7) + blurred(group(lights), 2.5)
+            + blurred(faded(window, 0.6), 7) + blurred(group(lights) + both_sides(group(blossom), MIDDLE), 2.5)
             + line("M90 620L400 270", WHITE, 46, opacity=0.25) + line("M90 690L460 270", WHITE, 14, opacity=0.3))
 
 

@@ -7,34 +7,35 @@ from art.girl.lenses import LENSES
 from art.girl.mouth import LIPSTICKS
 from art.kit.catalogue import asset, centred
 from art.kit.jewels import set_gem
-from art.kit.palette import LILAC, SKIN, WHITE, tones
+from art.kit.palette import GOLD, LEMON, LILAC, MINT, PEACH, PINK, ROSE, SILVER, SKIN, SKY, WHITE, tones
 from art.kit.svg import circle, close_up, group, linear, path, place, radial, rect
-from art.kit.widgets import gold_edge, tile
+from art.kit.widgets import STUDIO_TILE, gold_edge, tile
 from art.studio.character import ITEMS, LIPSTICK_FILES
 from art.studio.tools import blush_brush, lipstick, mascara_wand
 
-WIDTH, HEIGHT = 108, 156
+WIDTH, HEIGHT = STUDIO_TILE
+LASH_BANDS = (PINK, PEACH, SILVER, ROSE, SKY, LILAC, GOLD, PINK, MINT, LEMON)
 
 
 def _tile(worn, token, paint):
     """`worn` is a close-up about (0, 0) and `token` lies on the band."""
-    band = "M-60 24Q0 36 60 24V90H-60Z"
+    band = "M-60 26Q0 38 60 26V90H-60Z"
     content = (rect(-WIDTH / 2, -HEIGHT / 2, WIDTH, HEIGHT, SKIN.light) + place(worn, 0, -20)
-               + path(band, linear(paint.pale, paint.light, paint.mid)) + gold_edge(band, 2) + place(token, 0, 49))
-    return centred(tile(WIDTH, HEIGHT, content, paint), WIDTH, HEIGHT, shown_at=1)
+               + path(band, linear(paint.pale, paint.light, paint.mid)) + gold_edge(band, 2) + place(token, 0, 48))
+    return centred(tile(WIDTH, HEIGHT, content, paint), WIDTH, HEIGHT)
 
 
 @asset("Makeup_EyeBall_Thumb_{}.png", ITEMS)
 def lens_tile(k):
     paint = tones(LENSES[k].mid)
     stones = (place(set_gem("round", paint, size), x, 0) for x, size in ((-27, 13), (0, 24), (27, 13)))
-    return _tile(close_up(face.face(lens=k), 294, 410, 0.86), group(stones), paint)
+    return _tile(close_up(face.face(lens=k), 296, 412, 1.02), group(stones), paint)
 
 
 @asset("Makeup_Lip_Thumb_{}.png", LIPSTICK_FILES)
 def lipstick_tile(number):
     k = number - 1
-    return _tile(close_up(face.head() + face.lips(k), 380, 544, 0.82), place(lipstick(k), scale=0.4, turn=90),
+    return _tile(close_up(face.lips(k), 380, 558, 0.94), place(lipstick(k), scale=0.4, turn=90),
                  LIPSTICKS[k].paint)
 
 
@@ -43,16 +44,17 @@ def eye_shadow_tile(k):
     paint = EYE_SHADOWS[k].paint
     pans = (circle(x, 0, 11, radial(paint.pale, colour, colour, centre=(0.35, 0.3)), WHITE, 2)
             for x, colour in ((-26, paint.light), (0, paint.mid), (26, paint.dark)))
-    return _tile(close_up(face.face() + eye_shadow(k) + face.lashes(), 289, 398, 0.74), group(pans), paint)
+    return _tile(close_up(face.face() + eye_shadow(k) + face.lashes(), 288, 405, 0.84), group(pans), paint)
 
 
 @asset("Makeup_EyeLash_Thumb_{}.png", ITEMS)
 def lashes_tile(k):
-    return _tile(close_up(face.face(mascara=k), 287, 400, 0.72), place(mascara_wand(), 0, 0, (0.45, 0.25), -90), LILAC)
+    return _tile(close_up(face.face(mascara=k), 286, 407, 0.82), place(mascara_wand(), 0, 0, (0.45, 0.27), -90),
+                 LASH_BANDS[k - 1])
 
 
 @asset("Makeup_blush_thumb_{}.png", ITEMS)
 def blush_tile(k):
     paint = BLUSHES[k].paint
     worn = face.face() + face.closed_eyes() + blush(k)
-    return _tile(close_up(worn, 291, 477, 0.8), place(blush_brush(paint), 3, 0, 0.36, -90), paint)
+    return _tile(close_up(worn, 290, 479, 0.92), place(blush_brush(paint), 3, 0, 0.36, -90), paint)
