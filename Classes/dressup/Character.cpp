@@ -139,9 +139,10 @@ void Character::createMakeup(const Staging& staging) {
     return painted.hasPicture() ? &painted : nullptr;
   };
   putOn(MakeupLayer::Lips, {310.12f, 876.4f}, {0.28f, staging.lipsScaleY}, kInFront);
+  putOn(MakeupLayer::EyeShadow, {310.12f, 874.4f}, {0.265f, 0.265f}, kOnSkin);
+  // Over the eye shadow, as in the studio: under it they would not be seen.
   const Sprite* lashesPhotoSprite = putOn(MakeupLayer::EyeLash, {310.32f, 877.4f}, {0.265f, 0.24f}, kOnSkin);
   defaultLashesSprite->setVisible(!lashesPhotoSprite);
-  putOn(MakeupLayer::EyeShadow, {310.12f, 874.4f}, {0.265f, 0.265f}, kOnSkin);
   if (wearsMakeup(MakeupLayer::Blush)) createBlush();
 }
 

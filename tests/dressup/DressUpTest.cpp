@@ -272,19 +272,22 @@ TEST_F(DressUpTest, MissingAndDamagedDesignsAreLeftOutAndTheOthersKeepTheirNumbe
   EXPECT_THAT(game.takeErrors(), testing::SizeIs(4));
 }
 
-TEST_F(DressUpTest, ADamagedMakeupPictureIsLeftOutAndTheRestOfTheFaceShows) {
+TEST_F(DressUpTest, PaintedLashesLieOverTheEyeShadowAndDamagedOnesAreLeftOut) {
   game.open(Destination::Studio);
   StudioPlayer studio(game);
-  studio.apply(StudioTool::Lipstick, 2);
+  studio.apply(StudioTool::EyeShadow, 2);
   studio.apply(StudioTool::EyeLash, 2);
   studio.goToDressUp();
   EXPECT_FALSE(game.shows("DS_EyeLeshD1.png"));
+  const std::vector<Sprite*> backToFront = game.nodes<Sprite>();
+  EXPECT_LT(std::ranges::find(backToFront, &game.sprite("Makeup_Photo_EyeShadow.png")),
+            std::ranges::find(backToFront, &game.sprite("Makeup_Photo_EyeLash.png")));
 
   damage("Makeup_Photo_EyeLash.png");
   textures().clear();
   enter();
   EXPECT_TRUE(game.shows("DS_EyeLeshD1.png"));
-  EXPECT_TRUE(game.shows("Makeup_Photo_Lips.png"));
+  EXPECT_TRUE(game.shows("Makeup_Photo_EyeShadow.png"));
   EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("Makeup_Photo_EyeLash.png")));
 }
 
