@@ -37,7 +37,7 @@ def _ribbon(paint):
 
 def _blossom(paint):
     petal = path("M0 0C-9-6-9-15-3-18L0-15L3-18C9-15 9-6 0 0Z", linear(WHITE, paint.pale), paint.mid, 0.8)
-    bloom = rayed(petal, 5, 90) + rayed(circle(0, -5, 1.2, paint.dark), 5, 90) + circle(0, 0, 2.6, LEMON.mid)
+    bloom = rayed(petal + circle(0, -5, 1.2, paint.dark), 5, start=90) + circle(0, 0, 2.6, LEMON.mid)
     drifting = place(petal, 12, 9, 0.55, 115) + place(petal, 27, 4, 0.4, 105)
     return _flush(paint, 56, 36) + place(bloom, -10, 0) + _above_and_below(drifting)
 
