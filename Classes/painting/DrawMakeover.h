@@ -36,12 +36,15 @@ class DrawMakeover : public Layer {
   [[nodiscard]] bool Change_Lips(const std::string& file) { return changeSource(Lips, file); }
   [[nodiscard]] bool Change_Blush(const std::string& file) { return changeSource(Blush, file); }
   [[nodiscard]] bool Change_EyeLash(const std::string& file) { return changeSource(EyeLash, file); }
+  [[nodiscard]] bool Change_EyeLiner(const std::string& file) { return changeSource(EyeLiner, file); }
   [[nodiscard]] bool Change_EyeShadow(const std::string& file) { return changeSource(EyeShadow, file); }
+  [[nodiscard]] bool Change_EyeBrow(const std::string& file) { return changeSource(EyeBrow, file); }
 
   // Lips, lashes and brows go back to their base pictures; the others are emptied.
   void Clear_Lips() { sheet(Lips).clear(); }
   void Clear_Blush() { sheet(Blush).clear(); }
   void Clear_EyeLash() { sheet(EyeLash).clear(); }
+  void Clear_EyeLiner() { sheet(EyeLiner).clear(); }
   void Clear_EyeShadow() { sheet(EyeShadow).clear(); }
   void Clear_EyeBrow() { sheet(EyeBrow).clear(); }
 

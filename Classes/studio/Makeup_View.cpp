@@ -38,6 +38,8 @@ constexpr float kLeaveDelay = 1;
 
 constexpr int kNone = SidePanel::kNone;
 
+void OtherButton_Sound() { TapSound(); }
+
 void Sparkle_Random() {
   constexpr std::array kSparkles{"Sparkle 1.mp3", "Sparkle 2.mp3", "Sparkle 3.mp3", "Sparkle 4.mp3"};
   audio().play(chance().pick(kSparkles));
@@ -87,8 +89,9 @@ void Makeup_View::Create_Bottom_Panel() {
   Bar_Layer = &addChild(std::make_unique<BottomBar>(inputLock(), [this](StudioTool tool) { switchTo(tool); }), kPanelZ);
 }
 
-void Makeup_View::createPanel(StudioTool tool, void (Makeup_View::*itemTapped)(int)) {
-  panels_[tool] = &addChild(std::make_unique<SidePanel>(tool, inputLock(), std::bind_front(itemTapped, this)), kPanelZ);
+void Makeup_View::createPanel(const SidePanel::Config& config, void (Makeup_View::*itemTapped)(int)) {
+  panels_[config.tool] =
+      &addChild(std::make_unique<SidePanel>(config, inputLock(), std::bind_front(itemTapped, this)), kPanelZ);
 }
 
 void Makeup_View::Create_Move_Objects() {
@@ -116,7 +119,7 @@ void Makeup_View::switchTo(StudioTool tool) {
   S_Panel_Out();
   scheduleOnce(&Makeup_View::S_Panel_In, kPanelArrivalDelay);
 
-  panels_[tool]->slideIn();
+  slideInActivePanel();
   showHueSlider(tool == StudioTool::Hair);
   paintSupply_->stopPainting();
   if (paintTool(tool)) prepareToPaint(tool);
@@ -191,12 +194,29 @@ void Makeup_View::choosePaint(StudioTool tool, int item) {
   handTools_->recall(tool);
 }
 
+void Makeup_View::slideInActivePanel() {
+  static constexpr PerTool<void (Makeup_View::*)()> kSlideIn{
+      {&Makeup_View::Hair_Panel_In, &Makeup_View::EyeBall_Panel_In, &Makeup_View::Lipstick_Panel_In,
+       &Makeup_View::EyeShadow_Panel_In, &Makeup_View::EyeLash_Panel_In, &Makeup_View::Blush_Panel_In}};
+  (this->*kSlideIn[Bar_Layer->activeTool()])();
+}
+
 void Makeup_View::Hide_AllSidePanel() {
-  for (SidePanel* panel : panels_) panel->slideOut();
+  Hair_Panel_Out();
+  EyeBall_Panel_Out();
+  Lipstick_Panel_Out();
+  Blush_Panel_Out();
+  EyeLash_Panel_Out();
+  EyeShadow_Panel_Out();
 }
 
 void Makeup_View::Reset_AllSidePanel() {
-  for (SidePanel* panel : panels_) panel->backToFirstPage();
+  Reset_Hair_Panel();
+  Reset_EyeBall_Panel();
+  Reset_Lipstick_Panel();
+  Reset_Blush_Panel();
+  Reset_EyeLash_Panel();
+  Reset_EyeShadow_Panel();
 }
 
 void Makeup_View::AllPanel_Out() {
@@ -208,7 +228,7 @@ void Makeup_View::AllPanel_Out() {
 void Makeup_View::AllPanel_In() {
   audio().play("Panel Entry.mp3");
   Bar_Layer->slideIn();
-  panels_[Bar_Layer->activeTool()]->slideIn();
+  slideInActivePanel();
 }
 
 void Makeup_View::showCornerButtons(bool shown) {
@@ -268,7 +288,7 @@ void Makeup_View::Compete_particle() {
 
 void Makeup_View::Reset_Action() {
   if (!Reset_Button->idle()) return;
-  TapSound();
+  OtherButton_Sound();
   Reset_Button->run(sequence(cornerPress(), delay(kResetCoolDown)));
 
   for (SidePanel* panel : panels_) panel->reset();
@@ -298,7 +318,7 @@ void Makeup_View::beginLeaving(Node& button, void (Makeup_View::*navigate)()) {
   state.isMakeupMaintain = true;
   Touch_Disable();
   audio().stopAllEffects();
-  TapSound();
+  OtherButton_Sound();
   button.run(cornerPress());
   Loading_Layer->Show_Loading();
   scheduleOnce(navigate, kLeaveDelay);

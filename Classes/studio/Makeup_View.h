@@ -22,13 +22,13 @@ class Makeup_View : public SceneLayer {
  private:
   void Create_Character();
   void Create_Bottom_Panel();
-  void Create_Hair_Panel() { createPanel(StudioTool::Hair, &Makeup_View::Action_HairPanel); }
-  void Create_EyeBall_Panel() { createPanel(StudioTool::EyeLens, &Makeup_View::Action_EyeBallPanel); }
-  void Create_Lipstick_Panel() { createPanel(StudioTool::Lipstick, &Makeup_View::Action_LipstickPanel); }
-  void Create_Blush_Panel() { createPanel(StudioTool::Blush, &Makeup_View::Action_BlushPanel); }
-  void Create_EyeLash_Panel() { createPanel(StudioTool::EyeLash, &Makeup_View::Action_EyeLashPanel); }
-  void Create_EyeShadow_Panel() { createPanel(StudioTool::EyeShadow, &Makeup_View::Action_EyeShadowPanel); }
-  void createPanel(StudioTool tool, void (Makeup_View::*itemTapped)(int));
+  void Create_Hair_Panel() { createPanel(Create_Hair_Panel_Config(), &Makeup_View::Action_HairPanel); }
+  void Create_EyeBall_Panel() { createPanel(Create_EyeBall_Panel_Config(), &Makeup_View::Action_EyeBallPanel); }
+  void Create_Lipstick_Panel() { createPanel(Create_Lipstick_Panel_Config(), &Makeup_View::Action_LipstickPanel); }
+  void Create_Blush_Panel() { createPanel(Create_Blush_Panel_Config(), &Makeup_View::Action_BlushPanel); }
+  void Create_EyeLash_Panel() { createPanel(Create_EyeLash_Panel_Config(), &Makeup_View::Action_EyeLashPanel); }
+  void Create_EyeShadow_Panel() { createPanel(Create_EyeShadow_Panel_Config(), &Makeup_View::Action_EyeShadowPanel); }
+  void createPanel(const SidePanel::Config& config, void (Makeup_View::*itemTapped)(int));
   void Create_Move_Objects();
   MenuItem& createCornerButton(const std::string& picture, Vec2 position, void (Makeup_View::*action)());
   PagedPanel::InputLock inputLock();
@@ -51,6 +51,28 @@ class Makeup_View : public SceneLayer {
   void choosePaint(StudioTool tool, int item);
   void finishStep(StudioTool tool, Vec2 burstPoint);
 
+  void Hair_Panel_In() { panels_[StudioTool::Hair]->slideIn(); }
+  void EyeBall_Panel_In() { panels_[StudioTool::EyeLens]->slideIn(); }
+  void Lipstick_Panel_In() { panels_[StudioTool::Lipstick]->slideIn(); }
+  void Blush_Panel_In() { panels_[StudioTool::Blush]->slideIn(); }
+  void EyeLash_Panel_In() { panels_[StudioTool::EyeLash]->slideIn(); }
+  void EyeShadow_Panel_In() { panels_[StudioTool::EyeShadow]->slideIn(); }
+
+  void Hair_Panel_Out() { panels_[StudioTool::Hair]->slideOut(); }
+  void EyeBall_Panel_Out() { panels_[StudioTool::EyeLens]->slideOut(); }
+  void Lipstick_Panel_Out() { panels_[StudioTool::Lipstick]->slideOut(); }
+  void Blush_Panel_Out() { panels_[StudioTool::Blush]->slideOut(); }
+  void EyeLash_Panel_Out() { panels_[StudioTool::EyeLash]->slideOut(); }
+  void EyeShadow_Panel_Out() { panels_[StudioTool::EyeShadow]->slideOut(); }
+
+  void Reset_Hair_Panel() { panels_[StudioTool::Hair]->backToFirstPage(); }
+  void Reset_EyeBall_Panel() { panels_[StudioTool::EyeLens]->backToFirstPage(); }
+  void Reset_Lipstick_Panel() { panels_[StudioTool::Lipstick]->backToFirstPage(); }
+  void Reset_Blush_Panel() { panels_[StudioTool::Blush]->backToFirstPage(); }
+  void Reset_EyeLash_Panel() { panels_[StudioTool::EyeLash]->backToFirstPage(); }
+  void Reset_EyeShadow_Panel() { panels_[StudioTool::EyeShadow]->backToFirstPage(); }
+
+  void slideInActivePanel();
   void Hide_AllSidePanel();
   void Reset_AllSidePanel();
   void AllPanel_Out();

@@ -14,6 +14,8 @@ constexpr float kGrowSeconds = 0.5f;
 constexpr float kBounceSeconds = 0.3f;
 constexpr float kBounceScale = 1.1f;
 
+void Button_Tap() { TapSound(); }
+
 void setUsable(MenuItem& arrow, bool usable) {
   arrow.setEnabled(usable);
   arrow.setOpacity(usable ? kOpaque : kGreyedOut);
@@ -46,7 +48,7 @@ MenuItem& PagedPanel::addArrow(const Arrow& arrow, int pages) {
 
 void PagedPanel::turnPage(MenuItem& arrow, int pages) {
   lockInput_(layout_.pageTurnLock);
-  TapSound();
+  Button_Tap();
   bounce(arrow);
   openPage(Page + pages, kGrowSeconds);
 }

@@ -20,7 +20,7 @@ class PagedPanel : public Layer {
 
  protected:
   struct Layout {
-    int pageSize;
+    int Page_Size;
     Vec2 itemScale;
     Vec2 outOfView;
     float pageTurnLock;
@@ -51,7 +51,7 @@ class PagedPanel : public Layer {
   MenuItem& addArrow(const Arrow& arrow, int pages);
   void turnPage(MenuItem& arrow, int pages);
   void updateArrows();
-  bool onPage(size_t item) const { return static_cast<int>(item) / layout_.pageSize == Page; }
+  bool onPage(size_t item) const { return static_cast<int>(item) / layout_.Page_Size == Page; }
   void slideTo(Vec2 place);
 
   Layout layout_;

@@ -9,56 +9,62 @@ namespace glimmer {
 
 namespace {
 
-struct PanelRow {
-  const char* thumbnailPattern;
-  /// The numbers of the thumbnails that follow the none tile.
-  std::vector<int> thumbnails;
-  float pageTurnLock;
-  /// What the log calls the none tile; the items count on from it.
-  int firstTag;
-  const char* logLine = "Tag= {}";
-  float downArrowX = 709;
-};
+const std::vector<int> kOneToTen{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+constexpr float kLongTurn = 1;
+constexpr float kShortTurn = 0.5f;
 
-const PanelRow& rowOf(StudioTool tool) {
-  static const std::vector<int> kOneToTen{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-  static const PerTool<PanelRow> kRows{{{
-      {"Makeup_Hair_Thumb_{}.png", {1, 2, 3, 10, 5, 6, 7, 8, 9}, 1, 103, "Tag = {}", 708},
-      {"Makeup_EyeBall_Thumb_{}.png", kOneToTen, 1, 203},
-      {"Makeup_Lip_Thumb_{}.png", {2, 3, 4, 5, 6, 7, 8, 9, 10}, 0.5f, 303},
-      {"Makeup_EyeShadow_Thumb_{}.png", kOneToTen, 0.5f, 3003},
-      {"Makeup_EyeLash_Thumb_{}.png", kOneToTen, 0.5f, 603},
-      {"Makeup_blush_thumb_{}.png", kOneToTen, 0.5f, 503},
-  }}};
-  return kRows[tool];
-}
-
-std::string thumbnail(const PanelRow& row, int item) {
+std::string Item_Image(const SidePanel::Config& config, int item) {
   if (item == SidePanel::kNone) return "Common_NON.png";
-  return fmt::format(fmt::runtime(row.thumbnailPattern), row.thumbnails[item - 1]);
+  return fmt::format(fmt::runtime(config.thumbnailPattern), config.thumbnails[item - 1]);
 }
 
 constexpr int kPageSize = 3;
-constexpr std::array<Vec2, kPageSize> kSlots{{{710, 720}, {710, 555}, {710, 390}}};
+constexpr std::array<Vec2, kPageSize> Item_Pos{{{710, 720}, {710, 555}, {710, 390}}};
+constexpr Vec2 Up_Pos{709, 790};
 constexpr Vec2 kOutOfView{1024, 0};
 constexpr float kAtOnce = 0.01f;
 
 }  // namespace
 
-SidePanel::SidePanel(StudioTool tool, InputLock lockInput, const std::function<void(int)>& itemTapped)
-    : PagedPanel({kPageSize, {1, 1}, kOutOfView, rowOf(tool).pageTurnLock}, std::move(lockInput)),
-      Chosen(keptChoice(tool)) {
-  const PanelRow& row = rowOf(tool);
+SidePanel::Config Create_Hair_Panel_Config() {
+  return {StudioTool::Hair, "Makeup_Hair_Thumb_{}.png", {1, 2, 3, 10, 5, 6, 7, 8, 9}, kLongTurn, 103, "Tag = {}",
+          {708, 300}};
+}
+
+SidePanel::Config Create_EyeBall_Panel_Config() {
+  return {StudioTool::EyeLens, "Makeup_EyeBall_Thumb_{}.png", kOneToTen, kLongTurn, 203};
+}
+
+SidePanel::Config Create_Lipstick_Panel_Config() {
+  return {StudioTool::Lipstick, "Makeup_Lip_Thumb_{}.png", {2, 3, 4, 5, 6, 7, 8, 9, 10}, kShortTurn, 303};
+}
+
+SidePanel::Config Create_Blush_Panel_Config() {
+  return {StudioTool::Blush, "Makeup_blush_thumb_{}.png", kOneToTen, kShortTurn, 503};
+}
+
+SidePanel::Config Create_EyeLash_Panel_Config() {
+  return {StudioTool::EyeLash, "Makeup_EyeLash_Thumb_{}.png", kOneToTen, kShortTurn, 603};
+}
+
+SidePanel::Config Create_EyeShadow_Panel_Config() {
+  return {StudioTool::EyeShadow, "Makeup_EyeShadow_Thumb_{}.png", kOneToTen, kShortTurn, 3003};
+}
+
+SidePanel::SidePanel(const Config& config, InputLock lockInput, const std::function<void(int)>& itemTapped)
+    : PagedPanel({kPageSize, {1, 1}, kOutOfView, config.pageTurnLock}, std::move(lockInput)),
+      Chosen(keptChoice(config.tool)) {
   setPosition(kOutOfView);
   setScaleY(BtnScaleY);
   createSprite(*this, "Makeup_side_panel.png", {689, 544});
-  for (int item = kNone; item <= std::ssize(row.thumbnails); ++item) {
-    addItem(thumbnail(row, item), kSlots[item % kPageSize], [&row, item, itemTapped] {
-      logDiagnostic(fmt::runtime(row.logLine), row.firstTag + item);
-      itemTapped(item);
-    });
+  for (int item = kNone; item <= std::ssize(config.thumbnails); ++item) {
+    addItem(Item_Image(config, item), Item_Pos[item % kPageSize],
+            [logLine = config.logLine, tag = config.firstTag + item, item, itemTapped] {
+              logDiagnostic(fmt::runtime(logLine), tag);
+              itemTapped(item);
+            });
   }
-  addArrows({"Makeup_up.png", {709, 790}, {0.5f, 0}}, {"Makeup_dwon.png", {row.downArrowX, 300}, {0.5f, 1}});
+  addArrows({"Makeup_up.png", Up_Pos, {0.5f, 0}}, {"Makeup_dwon.png", config.Down_Pos, {0.5f, 1}});
   wobbleChosen();
 }
 
