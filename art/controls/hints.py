@@ -3,7 +3,7 @@
 from art.kit.catalogue import asset, centred
 from art.kit.curves import polar, taper
 from art.kit.motifs import bow, sparkle
-from art.kit.palette import GOLD, LILAC, PINK, SHADOW, WHITE
+from art.kit.palette import GOLD, LILAC, MINT, PINK, SHADOW, WHITE
 from art.kit.svg import circle, group, inside, line, linear, path, place, shadowed
 
 # A gloved hand whose fingertip is at (0, 0).
@@ -26,6 +26,7 @@ def hand():
 
 @asset("Common_Indication_Round.png")
 def ring():
-    band = group(circle(0, 0, 22, "none", colour, width) for colour, width in ((PINK.line, 7.5), (WHITE, 5.5),
-                                                                              (GOLD.mid, 2.2)))
+    """Mint, to stand out against her skin."""
+    strokes = ((WHITE, 10), (MINT.dark, 7), (MINT.mid, 3.6))
+    band = group(circle(0, 0, 22, "none", colour, width) for colour, width in strokes)
     return centred(band + group(place(sparkle(GOLD, 9), *polar(22, turn)) for turn in (45, 225)), 56, 56, shown_at=1)

@@ -30,8 +30,8 @@ def photo_effect(texture, **motion):
 
 
 def sponge_puff(texture, sponge, **motion):
-    """`sponge` is where the spa holds the sponge, seen from the emitter."""
-    return dict(texture=texture, x=spread(45, sponge[0]), y=spread(35, sponge[1]), angle=ANY_ANGLE, drag=1.5,
+    """`sponge` is the middle of the sponge in the hand, seen from the emitter."""
+    return dict(texture=texture, x=spread(60, sponge[0]), y=spread(45, sponge[1]), angle=ANY_ANGLE, drag=1.5,
                 rotation=ANY_ANGLE, spin=spread(60), fadeIn=0.12, fadeOut=0.55) | motion
 
 
@@ -53,10 +53,10 @@ EMITTERS = {
         speed=[260, 500], drag=3, startSize=[16, 26], endSize=[64, 100], rotation=ANY_ANGLE, spin=spread(90),
         fadeOut=0.55, colours=["#ffffff", "#b4ecff", "#7fd6ff", "#ffc4ec"]),
     "velvi_android": sponge_puff(
-        "Particle_glow.png", (-50, -88), rate=64, life=[0.6, 1.0], speed=[70, 190], gravity=[0, 70],
+        "Particle_glow.png", (-50, -4), rate=64, life=[0.6, 1.0], speed=[70, 190], gravity=[0, 70],
         startSize=[34, 66], endSize=[12, 28]),
     "velvi_android_powder": sponge_puff(
-        "Particle_powder.png", (50, -35), rate=60, life=[0.6, 1.0], speed=[70, 170], gravity=[0, -50],
+        "Particle_powder.png", (50, 27), rate=60, life=[0.6, 1.0], speed=[70, 170], gravity=[0, -50],
         startSize=[34, 54], endSize=[64, 100]),
     "EatingView_OrangeFruit": dict(
         texture="Particle_sparkles.png", duration=0.1, burst=12, life=[0.45, 0.75], angle=ANY_ANGLE, speed=[140, 340],

@@ -78,8 +78,8 @@ def freckles():
 
 @asset("SV_eye_blackag.png")
 def dark_circles():
-    shade = (blurred(path(taper(points("346,442 328,458 298,464 268,456 250,432"), 26), TIRED, opacity=0.5), 4.5)
-             + blurred(path(taper(points("340,458 320,473 294,476 270,467"), 2.6), TIRED, opacity=0.55), 0.8))
+    shade = (blurred(path(taper(points("346,442 328,458 298,464 268,456 250,432"), 26), TIRED, opacity=0.7), 4.5)
+             + blurred(path(taper(points("340,458 320,473 294,476 270,467"), 2.6), TIRED, opacity=0.8), 0.8))
     return in_character_layer(outside([EYE_HOLES], both_sides(shade, AXIS)), (377, 448), (232, 414, 528, 494))
 
 
