@@ -3,7 +3,7 @@
 from art.kit.curves import polar, polygon
 from art.kit.motifs import HEART
 from art.kit.palette import ROSE, WHITE
-from art.kit.svg import circle, disc, ellipse, group, line, path, place
+from art.kit.svg import circle, disc, ellipse, group, line, mirrored, path, place
 from art.kit.widgets import embossed
 
 ARROW = "M-20-10H-1V-19Q-1-26 5-21L25-3Q28 0 25 3L5 21Q-1 26-1 19V10H-20Q-24 10-24 6V-6Q-24-10-20-10Z"
@@ -22,6 +22,14 @@ def house(tones):
 
 def forward(tones):
     return embossed(ARROW, tones)
+
+
+def back(tones):
+    return mirrored(forward(tones))
+
+
+def plus(tones):
+    return _piped("M-17 0H17M0-17V17", tones, 11)
 
 
 def play(tones):

@@ -1,10 +1,10 @@
 """The dress-up's background: a walk-in wardrobe with a dais before a curtained mirror."""
 
 from art.dressup.cloth import Skirt
-from art.dressup.modelling import panel, solid, strokes
+from art.dressup.modelling import panel, strokes
 from art.dressup.trims import beads, fringe
 from art.kit.catalogue import asset, backdrop
-from art.kit.decor import garland, tiled_floor
+from art.kit.decor import garland, hat_box, swag, tiled_floor
 from art.kit.jewels import DIAMOND, gem, set_gem, wire
 from art.kit.motifs import bow, heart, leafy_rose, sparkles
 from art.kit.palette import CREAM, GOLD, LEMON, LILAC, MINT, PEACH, PINK, SHADOW, SKY, WHITE, mix
@@ -51,14 +51,11 @@ def _curtain():
 
 
 def _pelmet():
-    swag = panel("M-66 30H66V52C40 112-40 112-66 52Z", PINK,
-                 strokes([[(-62, 44), (0, 44 + d), (62, 44)] for d in (16, 36)], 5, PINK.dark, 0.7),
-                 strokes([[(-58, 44), (0, 44 + d), (58, 44)] for d in (8, 26, 45)], 5, PINK.light))
-    trimmed = shadowed(swag + beads([(-66, 54), (-36, 88), (0, 98), (36, 88), (66, 54)], 3.4), SHADOW)
     drop = line("M0 50V112", GOLD.mid, 2) + place(gem("pear", DIAMOND, 24), 0, 122)
     cornice = rect(-320, -5, 790, 42, linear(CREAM.mid, WHITE, CREAM.mid)) + gold_edge("M-320 34H470V37H-320Z", 4)
-    return (group(place(drop, x) for x in (-132, 0, 132)) + group(place(trimmed, x) for x in range(-330, 463, 132))
-            + cornice + group(place(bow(LILAC, 22), x, 50) for x in range(-264, 397, 132)))
+    return group((place(swag(PINK), x, 38, 0.66) for x in range(-330, 463, 132)),
+                 (place(drop, x) for x in (-132, 0, 132)), cornice,
+                 (place(bow(LILAC, 22), x, 50) for x in range(-264, 397, 132)))
 
 
 def _hanging_dress(tones, length):
@@ -67,18 +64,6 @@ def _hanging_dress(tones, length):
                 depth=3)
     return shadowed(wire("M-5 2C-5-8 7-8 6 2C5 8 0 8 0 16L-26 30M0 16L26 30", 2) + cloth.ruffle(10, CREAM)
                     + cloth.drawn(tones) + top + place(bow(CREAM, 13), 0, 86), SHADOW, 4, (-3, 3), 0.25)
-
-
-def _hat_box(tones, width, height):
-    """Standing on (0, 0)."""
-    half = width / 2
-    drum = f"M{-half} {-height}V-5Q0 8 {half} -5V{-height}Z"
-    stripes = group(rect(x, -height, width / 14, height + 8, tones.pale, opacity=0.8)
-                    for x in (-half + width * (n + 0.25) / 7 for n in range(7)))
-    lid = (f"M{-half - 3} {-height - 4}v{height / 4}"
-           f"Q0 {12 - height * 0.75} {half + 3} {-height * 0.75 - 4}V{-height - 4}Z")
-    return (glow(0, 0, half * 1.4, 12, SHADOW, 0.35) + panel(drum, tones, stripes, fill=tones.light)
-            + solid([lid], tones, 3) + ellipse(0, -height - 4, half + 3, width / 14, tones.light, tones.line, 1))
 
 
 def _sun_hat(tones):
@@ -108,9 +93,9 @@ def _closet(x, half, contents, shelves):
 def _closets():
     rail = wire("M540 372H790", 5) + group(place(_hanging_dress(tones, length), x, 374, 1.1) for x, tones, length in (
         (752, PEACH, 320), (700, SKY, 280), (650, LEMON, 330), (600, MINT, 300)))
-    above = place(_sun_hat(LEMON), 640, 330) + place(_hat_box(PINK, 64, 44), 730, 328)
+    above = place(_sun_hat(LEMON), 640, 330) + place(hat_box(PINK, 64, 44), 730, 328)
     shelved = (place(_handbag(PINK), 24, 340) + place(_sun_hat(MINT), 20, 490) + place(_handbag(SKY), 24, 636)
-               + place(_hat_box(PEACH, 70, 54), 20, 776))
+               + place(hat_box(PEACH, 70, 54), 20, 776))
     return _closet(676, 128, rail + above, [330]) + _closet(0, 84, shelved, [340, 490, 636])
 
 
@@ -128,7 +113,7 @@ def _dais():
 
 
 def _presents():
-    return (place(_hat_box(MINT, 124, 76), 78, 1236) + place(_hat_box(PINK, 90, 58), 80, 1158)
+    return (place(hat_box(MINT, 124, 76), 78, 1236) + place(hat_box(PINK, 90, 58), 80, 1158)
             + place(bow(LILAC, 32), 80, 1088)
             + place(glow(0, 0, 50, 10, SHADOW, 0.35) + _handbag(LILAC), 184, 1256, 1.15))
 

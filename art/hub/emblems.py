@@ -2,9 +2,8 @@
 
 from art.kit.curves import polar, taper
 from art.kit.jewels import glint, set_gem
-from art.kit.motifs import bow, candy, rose, shine
+from art.kit.motifs import bow, candy, rose, shine, turned
 from art.kit.palette import CHESTNUT, GOLD, LEMON, LILAC, MINT, PEACH, PINK, ROSE, SILVER, SKY, WHITE, Tones
-from art.kit.scenery import rounded_paint
 from art.kit.svg import both_sides, circle, disc, ellipse, group, line, linear, path, place, radial, rect, shadowed
 from art.kit.widgets import gilding, gold_edge, pearls
 
@@ -19,12 +18,6 @@ def necklace():
     return (path(stand, linear(MINT.light, MINT.mid, MINT.dark, end=(1, 0.6)), MINT.line, 1.6)
             + shadowed(pearls(strand, 13, 6.2) + place(set_gem("heart", ROSE, 29), 0, 77), MINT.line, 1.2, (0, 2), 0.8)
             + place(glint(8), 12, 68))
-
-
-def bubble(radius):
-    film = radial((0.55, WHITE, 0.25), (0.85, SKY.light, 0.75), (1, PINK.light, 0.95))
-    return (circle(0, 0, radius, film, WHITE, 1.3)
-            + path(taper([polar(radius * 0.68, turn) for turn in (280, 315, 350)], radius * 0.24), WHITE))
 
 
 def duck():
@@ -47,8 +40,8 @@ def lipstick():
     return (path(bullet, linear(ROSE.mid, ROSE.light, ROSE.mid, ROSE.dark, end=(1, 0)), ROSE.line, 2)
             + place(ellipse(0, 0, 7, 18, ROSE.light, opacity=0.8), 1, -173, turn=38)
             + shine([(-9, -122), (-9, -158)], 4, 0.8)
-            + rect(-19, -120, 38, 42, rounded_paint(GOLD), GOLD.line, 2, 3)
-            + rect(-23, -84, 46, 84, rounded_paint(PINK._replace(light=PINK.mid, pale=PINK.light)), PINK.line, 2, 5)
+            + rect(-19, -120, 38, 42, turned(GOLD), GOLD.line, 2, 3)
+            + rect(-23, -84, 46, 84, turned(PINK._replace(light=PINK.mid, pale=PINK.light)), PINK.line, 2, 5)
             + rect(-25, -88, 50, 9, gilding(), GOLD.line, 1.4, 4))
 
 
@@ -58,8 +51,8 @@ def powder_brush():
     hairs = (shine([(x * 0.4, -114), (x * 0.85, -145), (x, -176 + abs(x) * 0.5)], 2.4, 0.55)
              for x in range(-24, 25, 8))
     return group(path(tuft, linear(PINK.mid, PEACH.pale, CHESTNUT.light), CHESTNUT.mid, 2), hairs,
-                 path("M-15-86C-25-50-22-20-16 0H16C22-20 25-50 15-86Z", rounded_paint(MINT), MINT.line, 2),
-                 rect(-16, -115, 32, 32, rounded_paint(GOLD), GOLD.line, 2, 3), line("M-16-93H16", GOLD.dark, 1.5))
+                 path("M-15-86C-25-50-22-20-16 0H16C22-20 25-50 15-86Z", turned(MINT), MINT.line, 2),
+                 rect(-16, -115, 32, 32, turned(GOLD), GOLD.line, 2, 3), line("M-16-93H16", GOLD.dark, 1.5))
 
 
 def palette_pans():

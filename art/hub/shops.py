@@ -4,7 +4,7 @@ from art.hub import emblems
 from art.hub.joinery import GROUND, awning, door, ledge, shingles, wall, window
 from art.kit.catalogue import asset, centred
 from art.kit.jewels import set_gem, wire
-from art.kit.motifs import bow, candy, flower, heart, shine, sparkle
+from art.kit.motifs import bow, bubble, candy, flower, heart, shine, sparkle
 from art.kit.palette import CREAM, GOLD, LEAF, LEMON, LILAC, MINT, PEACH, PINK, ROSE, SHADOW, SILVER, SKY, WHITE
 from art.kit.scenery import arch, bush, foliage
 from art.kit.svg import (both_sides, circle, glow, group, inside, line, linear, path, place, radial, rect, rounded,
@@ -39,8 +39,7 @@ def spa():
               + place(candy("M-21 8C-19-14 19-14 21 8Q0 14-21 8Z", GOLD, 1.6), 50, -86, turn=22))
     foam = foliage(((-56, -38, 30), (-14, -30, 26), (-80, -10, 23), (-40, -8, 27), (72, -6, 22), (4, -6, 24),
                     (40, -4, 22)), FOAM)
-    bubbles = (place(emblems.bubble(radius), x, y) for x, y, radius in ((8, -76, 13), (-106, -38, 9), (108, -34, 9),
-                                                                        (18, -102, 7), (-30, -30, 8)))
+    bubbles = (bubble(*spot) for spot in ((8, -76, 13), (-106, -38, 9), (108, -34, 9), (18, -102, 7), (-30, -30, 8)))
     return group(spray, shower, foam, place(emblems.duck(), 34, -24, 1.15), bubbles, candy(tub, SKY, 2.2),
                  shine([(-94, 22), (-86, 54), (-68, 76)], 7, 0.7), both_sides(foot),
                  rect(-112, -3, 224, 17, linear(WHITE, WHITE, SKY.light), SKY.line, 2, 8.5),

@@ -1,7 +1,7 @@
 """Small glossy ornaments. Each is centred on (0, 0) and reaches about `radius` from it; move one with place()."""
 
 from art.kit.curves import polar, polygon, taper
-from art.kit.palette import GOLD, LEAF, LEMON, LILAC, PINK, ROSE, WHITE
+from art.kit.palette import GOLD, LEAF, LEMON, LILAC, PINK, ROSE, SKY, WHITE
 from art.kit.svg import both_sides, circle, ellipse, faded, glow, group, inside, line, linear, path, place, radial
 
 # Motifs and their outlines are drawn at this radius and then scaled.
@@ -28,6 +28,17 @@ def candy(outline, tones, width=2.5):
     """Any outline filled like a boiled sweet: lit from the upper left, with a coloured contour."""
     body = radial((0, tones.light), (0.55, tones.mid), (1, tones.dark), centre=(0.38, 0.28), radius=0.8)
     return path(outline, body, tones.line, width)
+
+
+def turned(tones):
+    """The paint of an upright round thing, lit from the left."""
+    return linear((0, tones.dark), (0.14, tones.light), (0.28, tones.pale), (0.42, tones.light), (0.62, tones.mid),
+                  (0.88, tones.dark), (1, tones.mid), end=(1, 0))
+
+
+def lathed(outline, tones, width=1.6):
+    """Any outline as a glossy thing turned on a lathe: a bottle, a handle or a vase."""
+    return path(outline, turned(tones), tones.line, width)
 
 
 def shine(points, width, opacity=0.85):
@@ -64,6 +75,14 @@ def pearl_dot(tones, radius):
     """A plain glossy bead."""
     body = radial((0, WHITE), (0.35, tones.light), (0.8, tones.mid), (1, tones.dark), centre=(0.36, 0.3), radius=0.75)
     return circle(0, 0, radius, body, tones.dark, min(1.5, radius / 6))
+
+
+def bubble(x, y, radius):
+    """A soap bubble about (x, y)."""
+    film = radial((0.55, WHITE, 0.08), (0.8, SKY.light, 0.4), (0.92, PINK.light, 0.6), (1, WHITE, 0.95))
+    ball = (circle(0, 0, 20, film, WHITE, min(2.4, 22 / radius), stroke_opacity=0.85)
+            + shine([(-15, -3), (-11, -11), (-3, -15)], 4.4, 0.95) + shine([(15, 4), (11, 11), (4, 15)], 2, 0.7))
+    return place(ball, x, y, radius / 20)
 
 
 def flower(tones=PINK, radius=UNIT, petals=5, eye=LEMON):

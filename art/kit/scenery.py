@@ -3,7 +3,7 @@
 import random
 
 from art.kit.curves import polar, taper
-from art.kit.motifs import flower, heart, leaf, rose, sparkle
+from art.kit.motifs import flower, heart, leaf, rose, sparkle, turned
 from art.kit.palette import CHESTNUT, CREAM, GOLD, LEAF, LILAC, MINT, PINK, SKY, WHITE, mix
 from art.kit.svg import both_sides, circle, ellipse, glow, group, inside, line, linear, path, place, radial, rect
 
@@ -94,12 +94,6 @@ def arch(x, bottom, width, height):
     return f"M{x - half} {bottom}v{half - height}a{half} {half} 0 0 1 {width} 0V{bottom}Z"
 
 
-def rounded_paint(tones):
-    """The shading of an upright cylinder lit from the left."""
-    return linear((0, tones.light), (0.22, tones.pale), (0.5, tones.light), (0.85, tones.mid), (1, tones.dark),
-                  end=(1, 0))
-
-
 def _turret(x, width, height, roof):
     half, top = width / 2, -height
     eaves, peak = half + 6, top - width * 1.55
@@ -110,7 +104,7 @@ def _turret(x, width, height, roof):
     pennant = place(path("M0-20q8-3 12 1t12 1q-6 7-12 5t-12 3Z", PINK.mid) + line("M0 0v-21", GOLD.dark, 1.4), x, peak)
     windows = (path(arch(x, y, width * 0.3, width * 0.56), linear(GOLD.pale, GOLD.light), CREAM.line, 1.2)
                for y in range(top + round(width * 0.95), -20, 58))
-    return group(rect(x - half, top, width, height, rounded_paint(CREAM), CREAM.line, 1.2),
+    return group(rect(x - half, top, width, height, turned(CREAM), CREAM.line, 1.2),
                  rect(x - half - 2, top + 2, width + 4, 9, PINK.light, CREAM.line, 1, 3), windows, pennant,
                  path(cone, linear(roof.light, roof.mid, roof.dark, end=(1, 0)), roof.dark, 1.2), inside(cone, tiles))
 

@@ -1,11 +1,12 @@
 """The jeweller's boutique: lit cabinets and a curtained alcove, seen over a marble counter."""
 
 from art.kit.catalogue import asset, backdrop
-from art.kit.curves import polygon, taper
+from art.kit.curves import taper
+from art.kit.decor import swag, tiled_floor, vase_of_roses
 from art.kit.jewels import DIAMOND, gem, metal, pearl, set_gem, wire
 from art.kit.loading import quick_to_load
-from art.kit.motifs import leaf, rose, shine, sparkles
-from art.kit.palette import CREAM, GOLD, LEAF, LEMON, LILAC, MINT, PEACH, PINK, ROSE, SHADOW, SKY, WHITE, mix
+from art.kit.motifs import sparkles
+from art.kit.palette import CREAM, GOLD, LEMON, LILAC, MINT, PINK, ROSE, SHADOW, SKY, WHITE, mix
 from art.kit.scenery import arch
 from art.kit.svg import blurred, both_sides, glow, group, inside, line, linear, path, place, rect
 from art.kit.widgets import gilding, gold_edge, pearls
@@ -62,47 +63,17 @@ def _alcove():
             + gold_edge(outline, 5) + line(arch(_AXIS, _FLOOR_Y, 446, 769), PINK.mid, 2, opacity=0.6))
 
 
-def _floor():
-    def corner(column, y):
-        return (_AXIS + column * (70 + (y - _FLOOR_Y) * 0.42), y)
-
-    rows = ((_FLOOR_Y, 876), (876, 910), (910, _COUNTER_Y))
-    tiles = (path(polygon([corner(n, far), corner(n + 1, far), corner(n + 1, near), corner(n, near)]), LILAC.light)
-             for row, (far, near) in enumerate(rows) for n in range(row % 2 - 6, 6, 2))
-    shade = linear((0, SHADOW, 0.25), (0.3, SHADOW, 0.05), (1, SHADOW, 0.2))
-    return group(rect(-20, _FLOOR_Y, 808, 110, CREAM.light), tiles, rect(-20, _FLOOR_Y, 808, 110, shade))
-
-
 def _room():
     stripes = (rect(x, 0, 24, _FLOOR_Y, WHITE, opacity=0.28) for x in range(-8, 768, 48))
     return group(rect(-20, -20, 808, 890, linear(PINK.light, mix(PINK.light, PINK.pale, 0.5))), stripes, _alcove(),
-                 _floor(),
+                 tiled_floor(_FLOOR_Y, _AXIS, CREAM.light, LILAC.light),
                  _cabinet(76, (_tiara(SKY), _earrings(MINT), _ring_box(LILAC), _neck_form(PINK))),
                  _cabinet(700, (_neck_form(SKY), _ring_box(ROSE), _tiara(PINK), _earrings(LILAC))))
 
 
 def _valance():
-    """Swags of satin along the ceiling, pinned with jewels."""
-    swag = "M-98-6V22C-60 84 60 84 98 22V-6Z"
-    folds = (path(taper([(-92, 8), (0, depth), (92, 8)], 8), colour, opacity=0.6)
-             for depth, colour in ((20, PINK.dark), (30, PINK.pale), (43, PINK.dark), (54, PINK.light)))
-    cloth = group(blurred(place(path(swag, SHADOW, opacity=0.3), 0, 8), 5),
-                  path(swag, linear(PINK.dark, PINK.mid), PINK.line), folds,
-                  pearls([(-96, 26), (-52, 60), (0, 70), (52, 60), (96, 26)], 21, 4.6, GOLD))
-    return group((place(cloth, _AXIS + x) for x in (-291, -97, 97, 291)),
+    return group((place(swag(PINK), _AXIS + x, -8, (1, 0.8)) for x in (-291, -97, 97, 291)),
                  (place(set_gem("flower", LILAC, 26), _AXIS + x, 22) for x in (-194, 0, 194)))
-
-
-def _vase():
-    body = "M-16-84H16Q10-68 24-52C44-26 28-6 16 0H-16C-28-6-44-26-24-52Q-10-68-16-84Z"
-    leaves = (place(leaf(LEAF, 24), x, y, turn=turn) for x, y, turn in ((-48, -92, -110), (48, -94, 110),
-                                                                       (-32, -146, -35), (34, -148, 35)))
-    roses = (place(rose(tones, 25), x, y) for x, y, tones in ((0, -140, PEACH), (-28, -110, PINK), (28, -112, ROSE),
-                                                              (0, -98, CREAM)))
-    return group(glow(4, 0, 50, 11, SHADOW, 0.4), path(body, linear(MINT.pale, MINT.mid, MINT.dark, end=(1, 0.3)),
-                                                       MINT.line, 1.6),
-                 shine([(-16, -50), (-24, -32), (-16, -12)], 6, 0.8), wire("M-16-1H16", 4),
-                 leaves, roses)
 
 
 def _casket():
@@ -124,7 +95,8 @@ def _counter():
                                                   ("oval", LILAC, 20, 590, 1074, 70)))
     return group(rect(0, _COUNTER_Y, 768, 330, linear(CREAM.mid, (0.2, WHITE), (0.55, CREAM.mid), (1, CREAM.dark))),
                  veins, rect(-4, _COUNTER_Y - 5, 776, 8, gilding(), GOLD.dark, 1),
-                 place(_casket(), 164, 1040), place(_vase(), 626, 1024), loose)
+                 place(_casket(), 164, 1040), loose,
+                 place(glow(4, 0, 50, 11, SHADOW, 0.4) + vase_of_roses(MINT), 626, 1024, 0.92))
 
 
 @asset("view4Background.png")

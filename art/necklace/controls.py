@@ -1,10 +1,12 @@
 """The tool panel, the thumbnail strip, and the dress-up's tile that opens this scene."""
 
+from art.controls import icons
+from art.controls.buttons import symbol_button
 from art.kit.catalogue import asset, centred
 from art.kit.loading import quick_to_load
 from art.kit.palette import LILAC, MINT, PEACH, PINK, SKY
 from art.kit.svg import place, radial, rect
-from art.kit.widgets import embossed, panel, round_button, tile
+from art.kit.widgets import panel, round_button, tile
 from art.necklace.chains import CHAINS, loop
 from art.necklace.charms import CHARMS
 from art.necklace.goldwork import resting
@@ -16,8 +18,6 @@ _FRAME = (140, 142)
 _THUMBNAIL_SCALE = 1.32
 # The scene stands the stones' thumbnails this far below the middle of their frames.
 _STONE_SAG = 19
-
-_PLUS = "M-3-10H3V-3H10V3H3V10H-3V3H-10V-3H-3Z"
 
 
 def _velvet_tile(width, height, content=""):
@@ -89,5 +89,5 @@ def charm_thumbnail(number):
 @asset("DP_Necklesh_thumb_1.png")
 def new_design_tile():
     necklace = resting(place(loop(1, 0.5), 0, -30) + place(pendant(1), 0, 26, 0.32), 1.5)
-    badge = place(round_button(MINT, embossed(_PLUS, MINT, 2), 19), 30, 46)
+    badge = place(symbol_button(MINT, icons.plus, 19), 30, 46)
     return centred(_velvet_tile(100, 130, necklace) + badge, 200, 225, shown_at=0.9)

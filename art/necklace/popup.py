@@ -1,5 +1,7 @@
 """The popup in which a stone gets its gem: a quilted case with an oval of velvet, and a row of gem dishes."""
 
+from art.controls import icons
+from art.controls.buttons import symbol_button
 from art.girl.shape import layer_point
 from art.kit.catalogue import asset, centred
 from art.kit.curves import polar
@@ -8,8 +10,8 @@ from art.kit.loading import quick_to_load
 from art.kit.motifs import sparkles
 from art.kit.palette import LILAC, MINT, PINK, SHADOW, WHITE
 from art.kit.patterns import rayed
-from art.kit.svg import blurred, both_sides, group, inside, line, linear, mirrored, path, place, radial, rect, rounded
-from art.kit.widgets import embossed, gold_edge, panel, round_button, tile
+from art.kit.svg import blurred, both_sides, group, inside, line, linear, path, place, radial, rect, rounded
+from art.kit.widgets import gold_edge, panel, tile
 from art.necklace.chains import CHAINS
 from art.necklace.goldwork import oval, resting
 from art.necklace.layout import VELVET, placed_at
@@ -23,9 +25,6 @@ _CENTRE = (378, 512)
 _RX, _RY = 214, 196
 _WINDOW = oval(_RX, _RY)
 _CHAIN_ZOOM = 1.7
-
-_ARROW = "M-15-7H-1V-17L19 0L-1 17V7H-15Z"
-_TICK = "M-22 0L-14-8L-6 0L14-18L22-10L-6 16Z"
 
 
 @asset("popupBackgroun.png")
@@ -68,18 +67,14 @@ def gem_dish():
     return centred(tile(132, 134, tones=LILAC), 132, 134)
 
 
-def _arrow_button(arrow):
-    return centred(round_button(LILAC, arrow, 44), 88, 88)
-
-
 @asset("popup_Next_Button.png")
 def next_button():
-    return _arrow_button(embossed(_ARROW, LILAC))
+    return centred(symbol_button(LILAC, icons.forward, 44), 88, 88)
 
 
 @asset("popup_Back_Button.png")
 def back_button():
-    return _arrow_button(mirrored(embossed(_ARROW, LILAC)))
+    return centred(symbol_button(LILAC, icons.back, 44), 88, 88)
 
 
 @asset("pendal_Right.png")
@@ -89,4 +84,4 @@ def close_button():
     dome = path(outline, radial(MINT.light, MINT.mid, MINT.dark, centre=(0.5, 0.8), radius=0.75))
     gloss = rect(-42, -24, 84, 20, linear((0, WHITE, 0.8), (1, WHITE, 0.1)), corner=10)
     return centred(place(path(outline, SHADOW, SHADOW, 7, opacity=0.3), 0, 3.5) + dome + gloss + gold_edge(outline, 5)
-                   + place(embossed(_TICK, MINT), 0, -1), 122, 66)
+                   + place(icons.tick(MINT), 0, -2, 0.85), 122, 66)

@@ -2,9 +2,9 @@
 
 from art.kit.catalogue import Picture, asset
 from art.kit.curves import polar, taper
-from art.kit.motifs import SPARKLE, butterfly, flower, heart, shine, sparkle, star
+from art.kit.motifs import SPARKLE, bubble, butterfly, flower, heart, sparkle, star
 from art.kit.palette import CREAM, GOLD, LEMON, LILAC, MINT, PEACH, PINK, ROSE, SKY, WHITE
-from art.kit.svg import circle, ellipse, faded, glow, group, line, linear, path, place, radial
+from art.kit.svg import circle, ellipse, faded, glow, group, line, linear, path, place
 
 FRAME = 100
 PARTY = (PINK, LEMON, MINT, SKY, LILAC)
@@ -24,12 +24,6 @@ def twinkle(tones):
     """A white-hot sparkle in a coloured halo, so that it shows on pale scenery as well as on dark."""
     rim = place(path(SPARKLE, tones.mid, tones.mid, 6), scale=0.86)
     return glow(0, 0, 38, 38, tones.mid, 0.8) + rim + sparkle(tones, 42)
-
-
-def bubble(radius):
-    film = radial((0, WHITE, 0.08), (0.7, SKY.light, 0.25), (0.9, PINK.light, 0.65), (1, WHITE, 0.9))
-    return place(circle(0, 0, 42, film, SKY.mid, 1.5) + shine([(-31, -6), (-23, -23), (-6, -31)], 8, 1)
-                 + path(taper([(32, 10), (24, 24), (10, 32)], 4), MINT.light), scale=radius / 42)
 
 
 def droplet(length):
@@ -64,7 +58,7 @@ STRIPS = {
     "sparkles": lambda: strip([*map(twinkle, (GOLD, GOLD, PINK, SKY, LILAC)), star(GOLD, 32), star(PINK, 28)]),
     "confetti": lambda: strip([*map(paper, PARTY), *map(streamer, PARTY), star(GOLD, 44), star(GOLD, 36),
                                heart(PINK, 36), twinkle(GOLD)], 64),
-    "water": lambda: strip([droplet(46), droplet(40), droplet(30), bubble(16)], 48),
+    "water": lambda: strip([droplet(46), droplet(40), droplet(30), bubble(0, 0, 16)], 48),
     "mist": lambda: strip([glow(0, 0, 46, 46, WHITE, 0.7), glow(0, 0, 42, 42, WHITE, 0.45) + specks(WHITE)], 64),
     "glow": lambda: strip([twinkle(GOLD), twinkle(LEMON), glow(0, 0, 40, 40, GOLD.light) + specks(WHITE)], 64),
     "powder": lambda: strip([*(glow(0, 0, 46, 46, tones.light, 0.7) + specks(WHITE) for tones in (PINK, LILAC)),
@@ -73,7 +67,8 @@ STRIPS = {
     "petals": lambda: strip([petal(PINK), place(petal(PINK), scale=(0.6, 1)), petal(PEACH), petal(ROSE),
                              flower(PINK, 44), flower(CREAM, 44, petals=10)], 64),
     "stars": lambda: strip([star(GOLD, 40), star(LEMON, 32), twinkle(GOLD), twinkle(SKY), twinkle(LILAC)]),
-    "butterflies": lambda: strip([*(butterfly(tones, 44, spots) for tones, spots in WINGS), bubble(42), bubble(28)]),
+    "butterflies": lambda: strip([*(butterfly(tones, 44, spots) for tones, spots in WINGS),
+                                  bubble(0, 0, 42), bubble(0, 0, 28)]),
 }
 
 

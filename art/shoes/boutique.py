@@ -4,9 +4,10 @@ import math
 from itertools import cycle
 
 from art.kit.catalogue import asset, backdrop
-from art.kit.curves import polygon, taper
-from art.kit.motifs import bow, heart, leaf, rose, sparkles
-from art.kit.palette import CREAM, GOLD, LEAF, LEMON, LILAC, MINT, PEACH, PINK, SHADOW, SKY, WHITE, mix
+from art.kit.curves import taper
+from art.kit.decor import hat_box, tiled_floor, vase_of_roses
+from art.kit.motifs import bow, heart, sparkles
+from art.kit.palette import CREAM, GOLD, LEMON, LILAC, MINT, PEACH, PINK, SHADOW, SKY, WHITE, mix
 from art.kit.svg import blurred, ellipse, glow, group, inside, line, linear, path, place, radial, rect, shadowed
 from art.kit.widgets import gold_edge, pearls
 from art.shoes.models import MODELS
@@ -27,39 +28,17 @@ def _wall():
                  rect(-4, FLOOR_Y - 18, 776, 18, linear(WHITE, CREAM.dark), CREAM.line, 1.2))
 
 
-def _floor():
-    def corner(column, row):
-        nearness = 1.13 ** row
-        return (MIDDLE + column * 84 * nearness, FLOOR_Y + (nearness - 1) * 300)
-
-    tiles = (path(polygon([corner(c, r), corner(c + 1, r), corner(c + 1, r + 1), corner(c, r + 1)]), WHITE, opacity=0.5)
-             for r in range(10) for c in range(-6, 6) if (c + r) % 2)
-    return group(rect(0, FLOOR_Y, 768, 1280 - FLOOR_Y, linear(PEACH.light, mix(PEACH.light, PEACH.pale, 0.4))), tiles,
-                 rect(0, FLOOR_Y, 768, 50, linear((0, SHADOW, 0.22), (1, SHADOW, 0))))
-
-
 def _shoe(number):
     """A shoe in stock. Like all that goes on a shelf, it stands on (0, 0)."""
     return place(whole(MODELS[number - 1]()), 0, -33, 0.26, 20)
 
 
-def _hatbox(tones, width, height):
-    left = -width / 2
-    paint = linear(tones.light, tones.pale, tones.light, tones.mid, end=(1, 0))
-    stripes = (rect(left + width * n / 6 - 2, -height, 4, height, WHITE, opacity=0.7) for n in range(1, 6))
-    return group(rect(left, -height, width, height, paint, tones.dark, 1.5, 5), stripes,
-                 rect(left - 4, -height, width + 8, height * 0.3, linear(tones.light, tones.mid), tones.dark, 1.5, 4))
-
-
 def _gifts(lower, upper):
-    return _hatbox(lower, 76, 42) + place(_hatbox(upper, 54, 32), 0, -42) + place(bow(PINK, 20), 0, -76)
+    return hat_box(lower, 76, 42) + place(hat_box(upper, 54, 32), 0, -42) + place(bow(PINK, 20), 0, -76)
 
 
 def _posy():
-    vase = path("M-11-44C-6-34-24-26-20-12Q-17-2-10 0H10Q17-2 20-12C24-26 6-34 11-44Z",
-                linear(SKY.pale, SKY.mid, end=(1, 0.4)), SKY.dark, 1.5)
-    leaves = (place(leaf(LEAF, 15), x, -58, turn=x * 2.6) for x in (-28, 28))
-    return group(leaves, vase, (place(rose(PINK, 16), x, y) for x, y in ((0, -76), (-15, -56), (15, -56))))
+    return place(vase_of_roses(SKY), scale=0.48)
 
 
 def _cabinet(x, width, rise, rows):
@@ -80,7 +59,7 @@ def _cabinet(x, width, rise, rows):
 
 def _cabinets():
     left = [[_posy()], [_shoe(5)], [_gifts(SKY, LEMON)]]
-    boxes = [_hatbox(*box) for box in ((PINK, 84, 52), (LEMON, 70, 36), (SKY, 84, 44), (LILAC, 72, 34))]
+    boxes = [hat_box(*box) for box in ((PINK, 84, 52), (LEMON, 70, 36), (SKY, 84, 44), (LILAC, 72, 34))]
     middle = [[_shoe(2), _shoe(6), _shoe(1)], [_gifts(LILAC, PINK), _shoe(7), _shoe(5), _posy()], boxes]
     # The hue slider hangs in front of the lower shelves on the right.
     right = [[_shoe(4)], [], []]
@@ -118,7 +97,8 @@ def _pouffe():
 
 @asset("P5_Background.png")
 def boutique():
+    floor = tiled_floor(FLOOR_Y, MIDDLE, PEACH.pale, PEACH.light)
     distance = rect(0, 0, 768, FLOOR_Y, PINK.pale, opacity=0.22) + glow(MIDDLE, 540, 340, 200, WHITE, 0.55)
     twinkles = sparkles((146, 130, 16), (160, 590, 20), (222, 566, 11), (384, 160, 15), (616, 150, 12), (684, 580, 16))
-    room = blurred(group(_wall(), _floor(), _cabinets()), 1.1)
+    room = blurred(group(_wall(), floor, _cabinets()), 1.1)
     return backdrop(group(rect(0, 0, 768, 1280, PINK.light), room, distance, _awning(), _pouffe(), twinkles))

@@ -1,12 +1,14 @@
 """The pictures of the shoes: the layers of a design, their thumbnails, and the pair that the girl starts in."""
 
+from art.controls import icons
+from art.controls.buttons import symbol_button
 from art.girl.feet import pair, worn
 from art.girl.shape import layer_point
 from art.kit.catalogue import TRUE_SCALE, Picture, around, asset, centred
 from art.kit.motifs import bow
 from art.kit.palette import CREAM, LILAC, MINT, PINK, SKY
 from art.kit.svg import element, filtered, masked, place, rect
-from art.kit.widgets import embossed, round_button, tile
+from art.kit.widgets import tile
 from art.shoes.belts import BELTS, belt, buckled
 from art.shoes.models import MODELS, ankle_boot, ballet_flat, fairy_shoe, sneaker
 from art.shoes.ornaments import ORNAMENTS, on_toe
@@ -103,6 +105,5 @@ def default_shoes():
 
 @asset("DP_Shoes_thumb_1.png")
 def new_design_tile():
-    plus = embossed("M-3.5-11h7v7.5h7.5v7h-7.5v7.5h-7v-7.5h-7.5v-7h7.5Z", MINT, 2)
     card = tile(104, 132, place(whole(MODELS[0]()), 0, -10, 0.25, 6), LILAC)
-    return centred(card + place(round_button(MINT, plus, 24), 24, 38), 200, 225, PANEL_SCALE)
+    return centred(card + place(symbol_button(MINT, icons.plus, 24), 24, 38), 200, 225, PANEL_SCALE)

@@ -5,11 +5,11 @@ from functools import partial
 from art.kit.catalogue import Picture, asset
 from art.kit.curves import polar
 from art.kit.jewels import wire
-from art.kit.motifs import flower, leaf, shine, sparkle, star
+from art.kit.motifs import bubble, flower, lathed, leaf, shine, sparkle, star
 from art.kit.palette import GOLD, LEAF, LILAC, MINT, PINK, WHITE, Tones
 from art.kit.svg import circle, ellipse, glow, group, inside, line, linear, mirrored, path, place, radial, shadowed
 from art.spa.frames import sprite
-from art.spa.materials import AQUA, WOOD_SHADOW, bubble, droplet, fluffy, lathed, plate, resting_shadow, scattered
+from art.spa.materials import AQUA, WOOD_SHADOW, droplet, fluffy, plate, resting_shadow, scattered
 
 RIND = Tones("#d9f5b0", "#7cc95c", "#47a648", "#2b7d3e", "#1e5c33")
 PATCH = "M-52-18C-46-26-36-19-26-15C-8-8 12-8 30-17C42-24 54-22 54-10C52 12 26 26 0 26C-28 26-58 4-52-18Z"

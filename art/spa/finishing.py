@@ -3,12 +3,12 @@
 from art.kit.catalogue import asset
 from art.kit.curves import polar
 from art.kit.jewels import pearl, set_gem, wire
-from art.kit.motifs import bow, butterfly, heart, leaf, rose, shine, sparkle, star
+from art.kit.motifs import bow, bubble, butterfly, heart, lathed, leaf, rose, shine, sparkle, star
 from art.kit.palette import CREAM, GOLD, LEAF, LILAC, PEACH, PINK, ROSE, WHITE
 from art.kit.patterns import ringed
 from art.kit.svg import both_sides, circle, ellipse, glow, group, inside, line, linear, path, place, radial, shadowed
 from art.spa.frames import sprite
-from art.spa.materials import AQUA, WOOD_SHADOW, bubble, fluffy, lathed, padded, plate, resting_shadow, scattered
+from art.spa.materials import AQUA, WOOD_SHADOW, fluffy, padded, plate, resting_shadow, scattered
 
 
 def spray_bottle():

@@ -2,11 +2,11 @@
 
 from art.kit.catalogue import asset
 from art.kit.jewels import set_gem, wire
-from art.kit.motifs import bow, flower, heart, shine
+from art.kit.motifs import bow, flower, heart, lathed, shine
 from art.kit.palette import CREAM, GOLD, LILAC, MINT, PINK, SILVER, SKY, WHITE
 from art.kit.svg import both_sides, ellipse, group, inside, line, linear, path, place, shadowed
 from art.spa.frames import aimed, sprite
-from art.spa.materials import AQUA, WOOD_SHADOW, fluffy, lathed, padded, resting_shadow, terry
+from art.spa.materials import AQUA, WOOD_SHADOW, fluffy, padded, resting_shadow, terry
 
 REMOVER_ANCHOR = (0.7, 0.4)
 

@@ -5,12 +5,12 @@ from art.girl.locks import points
 from art.girl.shape import AXIS
 from art.kit.catalogue import asset
 from art.kit.curves import smooth, taper
-from art.kit.motifs import shine, sparkles
+from art.kit.motifs import bubble, shine, sparkles
 from art.kit.palette import LILAC, PINK, SKY, WHITE, mix
 from art.kit.svg import (blurred, both_sides, circle, faded, glow, group, inside, line, linear, masked, outside, path,
                          place, radial)
 from art.spa.frames import over_character
-from art.spa.materials import HONEY, bubble, droplet, fluffy, scattered, suds
+from art.spa.materials import HONEY, droplet, fluffy, scattered, suds
 
 BOUNDS = (212, 244, 548, 634)
 

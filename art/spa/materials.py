@@ -5,7 +5,7 @@ import random
 
 from art.kit.curves import along, length, taper
 from art.kit.jewels import wire
-from art.kit.motifs import shine
+from art.kit.motifs import lathed, shine
 from art.kit.palette import CREAM, GOLD, PINK, SKY, WHITE, Tones, mix
 from art.kit.svg import blurred, circle, ellipse, glow, group, inside, line, linear, path, place, radial
 
@@ -14,16 +14,6 @@ FOAM = Tones("#ffffff", "#eefaff", "#c6ebff", "#8fcdf6", "#62a6e0")
 HONEY = Tones("#fff9d2", "#ffe477", "#ffc83a", "#f29d1b", "#bd6f12")
 WOOD = Tones("#fff3dc", "#f9dfb4", "#edc08a", "#cf955c", "#99603a")
 WOOD_SHADOW = "#7a4030"
-
-
-def turned(tones):
-    """The paint of an upright round thing, lit from the left."""
-    return linear((0, tones.mid), (0.16, tones.light), (0.28, tones.pale), (0.46, tones.light), (0.72, tones.mid),
-                  (0.92, tones.dark), (1, tones.mid), end=(1, 0))
-
-
-def lathed(outline, tones, width=1.8):
-    return path(outline, turned(tones), tones.line, width)
 
 
 def resting_shadow(x, y, rx, ry):
@@ -66,13 +56,6 @@ def fold(points, width, tones):
     return (blurred(place(path(taper(points, width * 2.6), tones.pale, opacity=0.8), -width, -width * 2), width * 0.7)
             + blurred(path(taper(points, width * 2.6), tones.dark, opacity=0.45), width * 0.7)
             + path(taper(points, width * 0.6), tones.dark, opacity=0.8))
-
-
-def bubble(x, y, radius):
-    film = radial((0.55, WHITE, 0.08), (0.8, SKY.light, 0.4), (0.92, PINK.light, 0.6), (1, WHITE, 0.95))
-    ball = (circle(0, 0, 20, film, WHITE, min(2.4, 22 / radius), stroke_opacity=0.85)
-            + shine([(-15, -3), (-11, -11), (-3, -15)], 4.4, 0.95) + shine([(15, 4), (11, 11), (4, 15)], 2, 0.7))
-    return place(ball, x, y, radius / 20)
 
 
 def suds(puffs):

@@ -3,11 +3,11 @@
 from art.kit.catalogue import TRUE_SCALE, Picture, asset
 from art.kit.curves import along, taper
 from art.kit.jewels import wire
-from art.kit.motifs import flower, leaf, shine, sparkles
+from art.kit.motifs import bubble, flower, lathed, leaf, shine, sparkles, turned
 from art.kit.palette import CREAM, GOLD, LEAF, LEMON, LILAC, MINT, PEACH, PINK, SKY, WHITE, mix
 from art.kit.svg import (blurred, both_sides, circle, ellipse, faded, glow, group, inside, line, linear, path, place,
                          radial, rect, shadowed)
-from art.spa.materials import AQUA, WOOD, bubble, folded_towel, lathed, scattered, suds, turned
+from art.spa.materials import AQUA, WOOD, folded_towel, scattered, suds
 
 MIDDLE = 384
 SHOWN_AT = 1.26

@@ -1,16 +1,16 @@
 """The counter that the tools stand on, its page arrows and the shadows that the tools cast on it."""
 
+from art.controls import icons
+from art.controls.buttons import symbol_button
 from art.kit.catalogue import asset, centred
 from art.kit.curves import taper
 from art.kit.jewels import wire
 from art.kit.motifs import flower, leaf
 from art.kit.palette import LEAF, MINT, PINK, WHITE
-from art.kit.svg import blurred, both_sides, glow, group, linear, mirrored, path, place, rect
-from art.kit.widgets import embossed, pearls, round_button
+from art.kit.svg import blurred, both_sides, glow, group, linear, path, place, rect
+from art.kit.widgets import pearls
 from art.spa.frames import sprite
 from art.spa.materials import AQUA, WOOD, WOOD_SHADOW, scattered
-
-ARROW = "M-20-8H-1V-19Q0-24 4-20L23-3Q25 0 23 3L4 20Q0 24-1 19V8H-20Q-25 0-20-8Z"
 
 
 def wooden_top():
@@ -30,18 +30,14 @@ def counter():
                   + wire("M-390-107H390", 5) + apron + both_sides(place(posy, 340, 92)), 768, 200)
 
 
-def arrow_button(arrow):
-    return centred(round_button(PINK, arrow, 44), 88, 100)
-
-
 @asset("SV_next.png")
 def next_page():
-    return arrow_button(embossed(ARROW, PINK))
+    return centred(symbol_button(PINK, icons.forward, 44), 88, 100)
 
 
 @asset("SV_Previous.png")
 def previous_page():
-    return arrow_button(mirrored(embossed(ARROW, PINK)))
+    return centred(symbol_button(PINK, icons.back, 44), 88, 100)
 
 
 @asset("Eye_Pouch-copy_s.png")

@@ -3,13 +3,13 @@
 from art.kit.catalogue import asset
 from art.kit.curves import polar, taper
 from art.kit.jewels import wire
-from art.kit.motifs import bow, flower, heart, leaf, shine
+from art.kit.motifs import bow, bubble, flower, heart, lathed, leaf, shine
 from art.kit.palette import CREAM, GOLD, LEAF, LEMON, LILAC, MINT, PINK, ROSE, SILVER, SKY, WHITE
 from art.kit.svg import (both_sides, circle, ellipse, group, inside, line, linear, masked, path, place, radial, rect,
                          shadowed)
 from art.spa.frames import aimed, sprite
-from art.spa.materials import (AQUA, HONEY, WOOD_SHADOW, bowl, bubble, droplet, fluffy, fold, folded_towel, lathed,
-                               padded, resting_shadow, suds, terry)
+from art.spa.materials import (AQUA, HONEY, WOOD_SHADOW, bowl, droplet, fluffy, fold, folded_towel, padded,
+                               resting_shadow, suds, terry)
 
 BRUSH_ANCHOR = (0.8, 0.2)
 

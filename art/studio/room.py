@@ -2,14 +2,15 @@
 
 from art.kit.catalogue import asset, backdrop
 from art.kit.curves import along, polar, smooth, taper
+from art.kit.decor import swag, vase_of_roses
 from art.kit.jewels import DIAMOND, gem, set_gem
 from art.kit.motifs import HEART, bow, candy, leaf, rose, sparkle, star
-from art.kit.palette import CREAM, GOLD, LEMON, LILAC, MINT, PEACH, PINK, ROSE, SHADOW, SKY, WHITE
+from art.kit.palette import CREAM, GOLD, LEMON, LILAC, MINT, PEACH, PINK, SHADOW, SKY, WHITE
 from art.kit.scenery import arch
 from art.kit.svg import (blurred, both_sides, circle, ellipse, faded, glow, group, inside, line, linear, path, place,
                          radial, rect, shadowed)
-from art.kit.widgets import gold_edge, pearls
-from art.studio.tools import barrel, blush_brush, shadow_brush, tube
+from art.kit.widgets import gold_edge
+from art.studio.tools import blush_brush, shadow_brush, tube
 
 MIDDLE = 384
 DRESSER_Y = 1010
@@ -65,14 +66,8 @@ def _drape():
 
 
 def _valance():
-    hem = [(-100, 20), (-56, 70), (0, 86), (56, 70), (100, 20)]
-    cloth = smooth(hem) + "V-10H-100Z"
-    folds = (path(taper([(x, y * sag - 8) for x, y in hem], 9), colour, opacity=0.55)
-             for sag, colour in ((0.35, PINK.dark), (0.55, PINK.pale), (0.72, PINK.dark), (0.9, PINK.pale)))
-    swag = (shadowed(path(cloth, linear(PINK.mid, "#ff9fcb")), SHADOW, 6, (0, 6)) + blurred(group(folds), 2)
-            + gold_edge(smooth(hem), 4) + pearls([(x * 0.96, y * 1.3 + 2) for x, y in hem], 23, 4.4))
-    return (group(place(swag, x, 0) for x in range(0, 769, 192))
-            + group(place(rose(CREAM, 21), x, 26) for x in range(96, 768, 192)))
+    return group((place(swag(PINK), x) for x in range(0, 769, 192)),
+                 (place(rose(CREAM, 21), x, 26) for x in range(96, 768, 192)))
 
 
 def _pendants():
@@ -90,14 +85,6 @@ def _dresser():
             + gold_edge("M-9 1072Q384 1074 777 1072", 7))
 
 
-def _bouquet():
-    leaves = (place(leaf(MINT, 24), *polar(54, turn, (0, -128)), turn=turn) for turn in range(-120, 121, 40))
-    blooms = ((-22, -158, PEACH), (20, -160, PINK), (-36, -118, PINK), (36, -120, CREAM), (0, -124, ROSE))
-    vase = barrel("M-22-96C-8-76-36-60-34-32C-32-12-18-8-20 0H20C18-8 32-12 34-32C36-60 8-76 22-96Z", SKY)
-    return (vase + tube(-4, 46, 8, GOLD) + pearls([(-32, -44), (0, -34), (32, -44)], 9, 3.4)
-            + group(leaves, (place(rose(paint, 25), x, y) for x, y, paint in blooms)))
-
-
 def _brush_pot():
     brushes = place(shadow_brush(MINT), 16, -92, 0.6, 12) + place(blush_brush(PINK), -12, -92, 0.66, -10)
     return brushes + tube(-66, 58, 68, LILAC, 8) + tube(-70, 62, 9, GOLD) + place(star(GOLD, 14), 0, -30)
@@ -111,7 +98,7 @@ def _scent():
 @asset("Makup_BG_ipad.png")
 def dressing_room():
     props = (glow(x, y, 48, 10, SHADOW, 0.35) + place(prop, x, y)
-             for prop, x, y in ((_bouquet(), 60, 1044), (_brush_pot(), 724, 1020), (_scent(), 664, 1022)))
+             for prop, x, y in ((vase_of_roses(SKY), 60, 1044), (_brush_pot(), 724, 1020), (_scent(), 664, 1022)))
     twinkles = (place(sparkle(GOLD, 9 + i % 3 * 4), x, y + i % 2 * 46)
                 for i, (x, y, _) in enumerate(along([(180, 250), (384, 130), (590, 230)], 6)))
     return backdrop(_wall() + _mirror() + _pendants() + both_sides(_drape(), MIDDLE) + _valance() + _dresser()

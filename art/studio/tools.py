@@ -9,22 +9,15 @@ from art.girl.mouth import LIPSTICKS
 from art.kit.catalogue import TRUE_SCALE, Picture, asset, centred
 from art.kit.curves import taper
 from art.kit.jewels import DIAMOND, gem, set_gem
-from art.kit.motifs import bow, heart, shine
+from art.kit.motifs import bow, heart, lathed, shine
 from art.kit.palette import CREAM, GOLD, INK, LILAC, PINK, SHADOW, SILVER, WHITE
 from art.kit.svg import (circle, element, ellipse, filtered, glow, group, inside, line, linear, path, place, rect,
                          rounded, shadowed)
 from art.studio.character import ITEMS
 
 
-def barrel(outline, tones):
-    """An upright glossy cylinder in the shape of `outline`."""
-    gloss = linear((0, tones.dark), (0.14, tones.light), (0.28, tones.pale), (0.42, tones.light), (0.62, tones.mid),
-                   (0.88, tones.dark), (1, tones.mid), end=(1, 0))
-    return path(outline, gloss, tones.line, 1.6)
-
-
 def tube(top, width, height, tones, corner=3):
-    return barrel(rounded(-width / 2, top, width, height, corner), tones)
+    return lathed(rounded(-width / 2, top, width, height, corner), tones)
 
 
 def lipstick(k):
@@ -35,7 +28,7 @@ def lipstick(k):
               + shine([(-10, -66), (-10, -36)], 4, 0.75))
     lattice = line("".join(f"M-28 {y}l56 40M28 {y}l-56 40" for y in range(-20, 100, 20)), paint.pale, 1, opacity=0.55)
     case = rounded(-27, 12, 54, 82, 8)
-    return (bullet + tube(-34, 42, 44, GOLD) + line("M-20-26H20", GOLD.line, 1, opacity=0.6) + barrel(case, paint)
+    return (bullet + tube(-34, 42, 44, GOLD) + line("M-20-26H20", GOLD.line, 1, opacity=0.6) + lathed(case, paint)
             + inside(case, lattice) + tube(4, 57, 12, GOLD) + tube(88, 57, 10, GOLD, 5)
             + place(set_gem("heart", DIAMOND, 22), 0, 51))
 
@@ -52,22 +45,22 @@ def _bristles(outline, paint, top, root, spread):
 
 def shadow_brush(paint):
     head = _bristles("M-11-64C-25-78-25-110 0-115C25-110 25-78 11-64Z", paint, -115, -64, 21)
-    handle = barrel("M-11-34C-19 10-15 70-7 104Q0 114 7 104C15 70 19 10 11-34Z", paint)
+    handle = lathed("M-11-34C-19 10-15 70-7 104Q0 114 7 104C15 70 19 10 11-34Z", paint)
     stones = (place(gem("round", DIAMOND, size), 0, y) for y, size in ((-8, 17), (14, 13), (32, 10)))
-    return head + handle + barrel("M-13-66H13L11-32H-11Z", GOLD) + tube(-38, 27, 7, GOLD) + group(stones)
+    return head + handle + lathed("M-13-66H13L11-32H-11Z", GOLD) + tube(-38, 27, 7, GOLD) + group(stones)
 
 
 def blush_brush(paint):
     head = _bristles("M-15-28C-30-42-46-68-43-88C-38-118 38-118 43-88C46-68 30-42 15-28Z", paint, -112, -28, 42)
-    handle = barrel("M-14 0C-20 26-17 60-9 84Q0 95 9 84C17 60 20 26 14 0Z", paint)
-    return (head + handle + barrel("M-17-31H17L14 2H-14Z", GOLD) + tube(-34, 38, 7, GOLD)
+    handle = lathed("M-14 0C-20 26-17 60-9 84Q0 95 9 84C17 60 20 26 14 0Z", paint)
+    return (head + handle + lathed("M-17-31H17L14 2H-14Z", GOLD) + tube(-34, 38, 7, GOLD)
             + place(bow(CREAM, 25), 0, 7) + place(heart(GOLD, 8), 0, 52))
 
 
 def mascara_wand():
     reaches = ((y, 7 + 10 * math.sin(math.pi * (y + 166) / 76)) for y in range(-164, -98, 4))
     bristles = line("".join(f"M{-reach:.1f} {y - 3}L0 {y}L{reach:.1f} {y - 3}" for y, reach in reaches), INK, 2)
-    grip = barrel("M-15 10C-21 50-20 110-13 152Q0 164 13 152C20 110 21 50 15 10Z", LILAC)
+    grip = lathed("M-15 10C-21 50-20 110-13 152Q0 164 13 152C20 110 21 50 15 10Z", LILAC)
     return (tube(-104, 8, 112, SILVER) + rect(-4.5, -166, 9, 68, INK, corner=4) + bristles
             + line("M-1-158V-108", LILAC.mid, 1.4, opacity=0.7) + grip + tube(-6, 22, 12, GOLD)
             + tube(3, 34, 14, GOLD) + tube(132, 35, 7, GOLD) + place(set_gem("heart", PINK, 20), 0, 56)

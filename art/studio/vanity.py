@@ -8,12 +8,12 @@ from art.girl.shape import AXIS
 from art.kit.catalogue import TRUE_SCALE, Picture, asset, centred
 from art.kit.curves import polar, smooth, taper
 from art.kit.jewels import set_gem
-from art.kit.motifs import bow, candy, flower, heart, pearl_dot, shine, sparkle
+from art.kit.motifs import bow, candy, flower, heart, lathed, pearl_dot, shine, sparkle
 from art.kit.palette import CREAM, GOLD, INK, LILAC, MINT, PINK, ROSE, SHADOW, SKY, WHITE
 from art.kit.svg import (blurred, circle, ellipse, glow, group, inside, line, linear, path, place, radial, rect,
                          rounded, shadowed)
 from art.kit.widgets import gilding, gold_edge, pearls
-from art.studio.tools import barrel, blush_brush, lipstick, mascara_wand, shadow_brush, tube
+from art.studio.tools import blush_brush, lipstick, mascara_wand, shadow_brush, tube
 
 
 @asset("Spa_Bottom_panel.png")
@@ -49,7 +49,7 @@ def _mirror(outline):
 def _round_box(rx, depth, tones):
     """A shallow round box whose top is centred on (0, 0)."""
     wall = f"M{-rx} 0v{depth}a{rx} {rx * 0.42} 0 0 0 {2 * rx} 0v{-depth}Z"
-    return barrel(wall, tones) + ellipse(0, 0, rx, rx * 0.42, tones.light, gilding(), 4)
+    return lathed(wall, tones) + ellipse(0, 0, rx, rx * 0.42, tones.light, gilding(), 4)
 
 
 @asset("Makeup_Panel_Comb.png")
@@ -60,7 +60,7 @@ def brush_and_comb():
     paddle = smooth([(0, -102), (32, -84), (37, -42), (14, -2), (-14, -2), (-37, -42), (-32, -84)], closed=True)
     pins = group(circle(x, y - 50, 2.6, WHITE, LILAC.line, 0.7) for x in range(-20, 21, 10) for y in range(-33, 34, 11)
                  if (x / 24) ** 2 + (y / 37) ** 2 < 1)
-    brush = (barrel("M-12-8C-4 16-15 50-14 82C-13 102 13 102 14 82C15 50 4 16 12-8Z", PINK)
+    brush = (lathed("M-12-8C-4 16-15 50-14 82C-13 102 13 102 14 82C15 50 4 16 12-8Z", PINK)
              + candy(paddle, PINK, 1.8)
              + ellipse(0, -50, 28, 42, radial(LILAC.mid, LILAC.dark), gilding(), 4) + pins
              + place(bow(GOLD, 22), 0, 12) + place(heart(CREAM, 7), 0, 80))
@@ -108,7 +108,7 @@ def mascara():
     emblem = path(taper([(-17, -4), (0, 5), (17, -4)], 4.5), INK) + group(
         path(taper([polar(19, turn, (0, -15)), polar(32, turn, (0, -15))], 3.4, 0.1), INK)
         for turn in range(140, 221, 20))
-    bottle = (tube(-136, 26, 20, GOLD) + barrel("M-22-116C-32-80-32-40-24-4H24C32-40 32-80 22-116Z", PINK)
+    bottle = (tube(-136, 26, 20, GOLD) + lathed("M-22-116C-32-80-32-40-24-4H24C32-40 32-80 22-116Z", PINK)
               + tube(-122, 48, 11, GOLD) + tube(-8, 54, 11, GOLD, 5) + circle(0, -62, 23, WHITE, gilding(), 3)
               + place(emblem, 0, -66, 0.9))
     return _standing(place(bottle, -36, 0) + place(mascara_wand(), 34, -78, (0.85, 0.5), 18)

@@ -4,8 +4,8 @@ from art.girl.face import neck
 from art.girl.shape import AXIS
 from art.kit.curves import along, smooth, taper
 from art.kit.jewels import set_gem
-from art.kit.motifs import bow, leaf, rose, sparkles
-from art.kit.palette import CREAM, GOLD, LEAF, LILAC, MINT, PINK, ROSE, WHITE, mix
+from art.kit.motifs import bow, leafy_rose, sparkles
+from art.kit.palette import CREAM, GOLD, LILAC, MINT, PINK, ROSE, WHITE, mix
 from art.kit.svg import (blurred, both_sides, circle, glow, group, inside, line, linear, path, place, radial, rounded,
                          shadowed)
 from art.kit.widgets import gold_edge, pearls
@@ -35,10 +35,6 @@ def _lace(course, count, radius):
     return group(place(scallop, x, y, 1, heading) for x, y, heading in along(course, count))
 
 
-def _posy(x, y, size):
-    return place(both_sides(place(leaf(LEAF, 20), 30, 8, 1, 110)) + rose(ROSE, 26), x, y, size)
-
-
 def _underskirt():
     outline = f"M290 {WAIST_Y - 20}C150 1180 60 1380 20 {HEM_Y}H740C700 1380 610 1180 470 {WAIST_Y - 20}Z"
 
@@ -64,7 +60,7 @@ def skirt():
     trim = _lace(edge[::-1], 24, 17)
     return _underskirt() + both_sides(
         shadowed(trim, LILAC.line, 6, (4, 6)) + _satin(drape, PINK, _folds(folds, PINK, 24), twinkles)
-        + gold_edge(smooth(edge), 5) + _posy(280, 1394, 1.1), AXIS)
+        + gold_edge(smooth(edge), 5) + place(leafy_rose(ROSE, 29), 280, 1394), AXIS)
 
 
 def sleeve():
