@@ -49,7 +49,8 @@ def on_axis(drawing):
 
 def _leg(side):
     x, y = shape.ANKLES[side]
-    return _LEGS[side] + [(x - AXIS, y + drop, shape.ANKLE_WIDTH + ease) for drop, ease in ((-22, 0.4), (-8, -1.2), (6, -1.2))]
+    ankle = ((-22, 0.4), (-8, -1.2), (6, -1.2))
+    return _LEGS[side] + [(x - AXIS, y + drop, shape.ANKLE_WIDTH + ease) for drop, ease in ankle]
 
 
 def forearms():

@@ -5,7 +5,7 @@ import random
 
 from art.dressup.modelling import limb_edges, panel, solid, stroke, strokes
 from art.kit.curves import lerp, polar, polygon, smooth, spaced, taper
-from art.kit.jewels import PEARL, pearl
+from art.kit.jewels import pearl
 from art.kit.palette import WHITE
 from art.kit.svg import circle, ellipse, group, line, path, place, radial, shadowed
 
@@ -35,8 +35,8 @@ def frill(points, tones, depth=10):
     return repeated(place(flute, scale=(depth / 13, depth / 11)), points, depth * 0.68)
 
 
-def beads(points, radius=2.4, tones=PEARL, gap=2):
-    return group(place(pearl(radius, tones), x, y) for x, y, _ in spaced(points, radius * gap))
+def beads(points, radius=2.4, gap=2):
+    return group(place(pearl(radius), x, y) for x, y, _ in spaced(points, radius * gap))
 
 
 def fur(points, width, tones):

@@ -25,9 +25,9 @@ def gold_edge(outline, width=5):
     return line(outline, GOLD.line, width + 2.2) + line(outline, gilding(), width)
 
 
-def pearls(points, count, radius, tones=CREAM):
+def pearls(points, count, radius):
     """A string of pearls on the smooth curve through the points."""
-    return strung(pearl_dot(tones, radius), points, count)
+    return strung(pearl_dot(CREAM, radius), points, count)
 
 
 def embossed(outline, tones, width=3):

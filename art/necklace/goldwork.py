@@ -30,9 +30,9 @@ def chip(radius, tones=DIAMOND):
                  scale=radius / 10)
 
 
-def resting(drawing, height=3, strength=0.45):
+def resting(drawing, height=3):
     """Gives a jewel the close shadow that it casts on what it lies on."""
-    return shadowed(drawing, _CAST_SHADOW, height * 0.6, (0, height), strength)
+    return shadowed(drawing, _CAST_SHADOW, height * 0.6, (0, height), 0.45)
 
 
 def worn(drawing, spread=1.9):

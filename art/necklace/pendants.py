@@ -13,9 +13,9 @@ from art.necklace.goldwork import chip, enamel, oval, resting, worn
 _DROP = 98
 
 
-def _drop(x, y, tones, size=24, setting=GOLD):
+def _drop(x, y, tones, size):
     """A tear that dangles from (x, y)."""
-    return place(wire(oval(3, 5), 2.4, setting) + place(set_gem("pear", tones, size, setting), 0, 6 + size / 2), x, y)
+    return place(wire(oval(3, 5), 2.4) + place(set_gem("pear", tones, size), 0, 6 + size / 2), x, y)
 
 
 def _heart():
