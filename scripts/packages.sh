@@ -3,7 +3,7 @@
 build_packages=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-mixer-dev libgles-dev libegl1 libgl1-mesa-dri
-  libpango1.0-dev libcairo2-dev libspng-dev libpugixml-dev nlohmann-json3-dev
+  libglib2.0-dev libpango1.0-dev libcairo2-dev libspng-dev libpugixml-dev nlohmann-json3-dev
   libglm-dev libfmt-dev libcli11-dev
   fonts-liberation fonts-noto-core fonts-wqy-microhei xdg-utils
 )

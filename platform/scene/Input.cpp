@@ -13,7 +13,12 @@ std::vector<std::weak_ptr<Listener>> Input::frontToBack(std::vector<std::shared_
 }
 
 void Input::touchBegan(int finger, Vec2 location) {
-  if (contacts_.contains(finger)) return;
+  // A finger that is down already has lifted unnoticed, as when its window lost the pointer.
+  if (const auto stale = contacts_.extract(finger)) {
+    for (const auto& taker : stale.mapped().takers) {
+      if (const auto listener = taker.lock(); listener && listener->lost) listener->lost(stale.mapped().touch);
+    }
+  }
   Contact& contact = contacts_[finger];
   contact.touch = {finger, location, location};
   for (const auto& candidate : frontToBack(&Node::touchListeners_)) {

@@ -20,7 +20,7 @@ struct TouchListener {
   std::function<bool(const Touch&)> began;
   Handler moved = nullptr;
   Handler ended = nullptr;
-  /// Comes in place of `ended` when the finger lifts while the listener or the whole input is switched off.
+  /// Comes in place of `ended` when the finger lifts unnoticed, or while the listener or the whole input is off.
   Handler lost = nullptr;
   /// A touch that it takes is kept from the listeners behind it.
   bool claims = false;

@@ -1,5 +1,6 @@
 #include "platform/scene/Skeleton.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Frame.h"
@@ -47,6 +48,8 @@ void Skeleton::animate() {
     if (hasQueuedAnimation()) track_.pop_front();
   }
 
+  // The last animation rests at its end, so that one added later starts from its beginning.
+  time_ = std::min<double>(time_, track_.front().animation->duration);
   pose_ = data_->poseAt(*track_.front().animation, static_cast<float>(time_));
   cutOffShare_ = std::max(0.0f, cutOffShare_ - static_cast<float>(kFrameSeconds / kBlendSeconds));
   for (size_t i = 0; i < pose_.size(); ++i) pose_[i] = std::lerp(pose_[i], cutOffPose_[i], cutOffShare_);

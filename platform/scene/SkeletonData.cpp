@@ -35,8 +35,7 @@ class Reader {
   static Vec2 pointOf(const json& object) { return {object.value("x", 0.0f), object.value("y", 0.0f)}; }
 
   static std::vector<Key> readKeys(const json& listed) {
-    static const std::map<std::string, Key::Ease> kEases{
-        {"smooth", Key::Ease::Smooth}, {"linear", Key::Ease::Linear}, {"step", Key::Ease::Step}};
+    static const std::map<std::string, Key::Ease> kEases{{"smooth", Key::Ease::Smooth}, {"linear", Key::Ease::Linear}};
     std::vector<Key> keys;
     for (const json& key : listed)
       keys.push_back({key.at("time"), key.at("value"), kEases.at(key.value("ease", "smooth"))});
@@ -88,7 +87,7 @@ float valueAt(const std::vector<Key>& keys, float time) {
   const auto next = std::ranges::find_if(keys, [&](const Key& key) { return key.time > time; });
   if (next == keys.begin()) return next->value;
   const Key& last = *std::prev(next);
-  if (next == keys.end() || last.ease == Key::Ease::Step) return last.value;
+  if (next == keys.end()) return last.value;
   const float t = (time - last.time) / (next->time - last.time);
   return std::lerp(last.value, next->value, last.ease == Key::Ease::Smooth ? sineInOut(t) : t);
 }

@@ -29,7 +29,7 @@ struct SkeletonData {
   };
 
   struct Key {
-    enum class Ease { Smooth, Linear, Step };
+    enum class Ease { Smooth, Linear };
 
     float time = 0;
     float value = 0;
