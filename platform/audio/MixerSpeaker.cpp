@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Handle.h"
 #include "platform/core/Log.h"
 
 namespace glimmer {
@@ -76,7 +77,9 @@ Mix_Chunk* MixerSpeaker::samplesOf(const std::filesystem::path& file) {
   if (!open_) return nullptr;
   const auto [entry, isNew] = decoded_.try_emplace(file);
   if (isNew) {
-    entry->second.reset(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+    // Opened here, because the mixer leaves a file open if it cannot tell its format.
+    const Handle<SDL_RWops, SDL_RWclose> source(SDL_RWFromFile(file.c_str(), "rb"));
+    if (source) entry->second.reset(Mix_LoadWAV_RW(source.get(), SDL_FALSE), Mix_FreeChunk);
     if (!entry->second) logError("{} is damaged: {}", file.string(), Mix_GetError());
   }
   return entry->second.get();
