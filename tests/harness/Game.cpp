@@ -13,7 +13,7 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppression
 
 namespace glimmer {
 
-Game::Game() {
+Game::Game(Speaker* realSpeaker) : realSpeaker_(realSpeaker) {
   setLogSink([this](LogLevel level, const std::string& line) {
     if (level == LogLevel::Error) errors_.push_back(line);
   });
@@ -47,7 +47,7 @@ void Game::startPlatform(const std::filesystem::path& assets, std::uint32_t seed
   quit();
   speaker = {};
   host.calls.clear();
-  engine_.emplace(assets, dataFolder(), speaker, seed);
+  engine_.emplace(assets, dataFolder(), realSpeaker_ ? *realSpeaker_ : speaker, seed);
 }
 
 void Game::open(Destination destination) {

@@ -23,7 +23,8 @@ class Game {
  public:
   using Seconds = std::chrono::duration<double>;
 
-  Game();
+  /// Given a real speaker, the game plays through that, and nothing is recorded in `speaker`.
+  explicit Game(Speaker* realSpeaker = nullptr);
   ~Game();
 
   static std::filesystem::path assetFolder();
@@ -108,6 +109,7 @@ class Game {
   std::function<void()> afterEachFrame;
 
  private:
+  Speaker* realSpeaker_;
   TempFolder folder_;
   std::vector<std::string> errors_;
   std::map<int, Vec2> fingers_;

@@ -1,0 +1,52 @@
+#include <array>
+#include <fstream>
+#include <stdexcept>
+
+#include "Benchmarks.h"
+#include "Figures.h"
+#include "Rig.h"
+#include "Timing.h"
+
+namespace glimmer {
+
+namespace {
+
+using enum Destination;
+
+constexpr int kSceneChanges = 200;
+constexpr std::array kRound{Title, Hub, NecklaceDesign, Hub, ShoeDesign, Hub, Spa, Studio, DressUp, Photo};
+/// Drawing takes the same memory in every frame, and most of the time.
+constexpr int kFramesPerDrawing = 4;
+
+/// A field of the kernel's account of this process.
+double megabytes(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  double kibibytes = 0;
+  for (std::string word; status >> word;) {
+    if (word == field && status >> kibibytes) return kibibytes / 1024;
+  }
+  throw std::runtime_error("the kernel does not report " + field);
+}
+
+void measureMemory(benchmark::State& run) {
+  Rig rig;
+  rig.game.afterEachFrame = [&rig, frames = 0]() mutable {
+    if (frames++ % kFramesPerDrawing == 0) rig.draw();
+  };
+  while (run.KeepRunning()) {
+    rig.playThrough();
+    kPeakMemory.record(run, megabytes("VmHWM:"));
+
+    const double before = megabytes("VmRSS:");
+    for (int change = 1; change <= kSceneChanges; ++change) {
+      rig.game.open(change == kSceneChanges ? Hub : kRound[(change - 1) % kRound.size()]);
+    }
+    kMemoryGrowth.record(run, megabytes("VmRSS:") - before);
+  }
+}
+
+}  // namespace
+
+void addMemoryBenchmarks() { addBenchmark("Memory", 1, measureMemory); }
+
+}  // namespace glimmer
