@@ -19,9 +19,12 @@ constexpr auto kSettling = 5s;
 constexpr auto kIdling = 4s;
 constexpr size_t kFramesPerBareLayer = 8;
 
+/// Translucent, and not of one colour, which the renderer would take a short cut for.
 Image veil() {
   Image image(kDesignSize);
-  std::ranges::fill(image.pixels(), Rgba{100, 50, 80, 128});
+  std::ranges::generate(image.pixels(), [red = 0]() mutable {
+    return Rgba{static_cast<std::uint8_t>(red++ % 128), 50, 80, 128};
+  });
   return image;
 }
 
@@ -48,7 +51,8 @@ class FrameTimer {
     if (watching_) {
       rig_.draw();
       if (stage == before || before.fading) frames.push_back(frame_.stop());
-      if (frames.size() % kFramesPerBareLayer == 0) bareLayers.push_back(timeOf([this] { drawBareLayer(); }));
+      if (frames.size() < kFramesInASecond || frames.size() % kFramesPerBareLayer == 0)
+        bareLayers.push_back(timeOf([this] { drawBareLayer(); }));
     }
     frame_ = {};
   }

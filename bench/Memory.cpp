@@ -14,7 +14,9 @@ namespace {
 using enum Destination;
 
 constexpr int kSceneChanges = 200;
-constexpr std::array kRound{Title, Hub, NecklaceDesign, Hub, ShoeDesign, Hub, Spa, Studio, DressUp, Photo};
+/// Every scene, by ways that a player can take.
+constexpr std::array kRound{Title, Hub, NecklaceDesign, Hub, ShoeDesign, Hub, Spa, Studio, DressUp, Photo, Hub};
+static_assert(kRound[(kSceneChanges - 1) % kRound.size()] == Hub, "both readings are taken in the hub");
 /// Drawing takes the same memory in every frame, and most of the time.
 constexpr int kFramesPerDrawing = 4;
 
@@ -38,8 +40,8 @@ void measureMemory(benchmark::State& run) {
     kPeakMemory.record(run, megabytes("VmHWM:"));
 
     const double before = megabytes("VmRSS:");
-    for (int change = 1; change <= kSceneChanges; ++change) {
-      rig.game.open(change == kSceneChanges ? Hub : kRound[(change - 1) % kRound.size()]);
+    for (int change = 0; change < kSceneChanges; ++change) {
+      rig.game.open(kRound[change % kRound.size()]);
     }
     kMemoryGrowth.record(run, megabytes("VmRSS:") - before);
   }

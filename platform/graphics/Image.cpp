@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 
 namespace glimmer {
 
@@ -20,6 +21,11 @@ Rect Image::paintedArea() const {
 
 bool Image::opaque() const {
   return std::ranges::all_of(pixels_, [](Rgba pixel) { return pixel.a == 255; });
+}
+
+std::optional<Rgba> Image::soleColour() const {
+  if (pixels_.empty() || std::ranges::adjacent_find(pixels_, std::not_equal_to()) != pixels_.end()) return std::nullopt;
+  return pixels_.front();
 }
 
 }  // namespace glimmer

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -41,6 +42,8 @@ class Image {
   /// The smallest rectangle outside which all is transparent, in columns and rows.
   Rect paintedArea() const;
   bool opaque() const;
+  /// The colour of all its pixels, if they have only one.
+  std::optional<Rgba> soleColour() const;
 
   bool operator==(const Image&) const = default;
 

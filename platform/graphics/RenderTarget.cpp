@@ -14,15 +14,15 @@ RenderTarget::RenderTarget(PixelSize size, Vec2 points)
 
 void RenderTarget::clear() {
   Renderer::clear(surface_);
-  painted_ = {};
-  texture_->repainted(painted_);
+  coverage_ = {};
+  texture_->repainted(coverage_);
 }
 
 void RenderTarget::draw(const Renderer::Drawing& drawing) {
-  const Vec2 pixels = surface_.pixels;
-  const Transform pointsToRows = placement({0, pixels.y}, 0, pixels / surface_.points * Vec2(1, -1));
-  painted_ = painted_.united(transformed(pointsToRows, renderer().render(surface_, drawing)));
-  texture_->repainted(painted_);
+  coverage_ = renderer().render(surface_, drawing, coverage_);
+  Coverage inRows{transformed(surface_.toPixels(), coverage_.painted)};
+  if (coverage_.hole) inRows.hole = transformed(surface_.toPixels(), *coverage_.hole);
+  texture_->repainted(inRows);
 }
 
 Image RenderTarget::read() const {

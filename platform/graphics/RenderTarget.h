@@ -23,7 +23,8 @@ class RenderTarget {
   std::shared_ptr<Texture> texture_;
   GlObject framebuffer_{GlObject::Kind::Framebuffer};
   Surface surface_;
-  Rect painted_;
+  /// In points.
+  Coverage coverage_;
 };
 
 }  // namespace glimmer

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <numbers>
 
@@ -31,6 +32,14 @@ flat in vec4 v_tint;
 out vec4 colour;
 void main() { colour = texture(u_picture, v_coordinates) * v_tint; })";
 
+// Looking up the picture is half the work of drawing it, and a veil of one colour needs none.
+constexpr const char* kFlatShader = R"(#version 300 es
+precision highp float;
+uniform vec4 u_colour;
+flat in vec4 v_tint;
+out vec4 colour;
+void main() { colour = u_colour * v_tint; })";
+
 // A turned colour can leave the range that its alpha allows, which would show as a bright fringe.
 constexpr const char* kHueShader = R"(#version 300 es
 precision highp float;
@@ -55,6 +64,8 @@ glm::mat3 hueMatrix(float angle) {
   return {{same, toNext, toLast}, {toLast, same, toNext}, {toNext, toLast, same}};
 }
 
+bool solid(const Paint& paint) { return paint.tint.a == 1 && paint.blend == Blend::Over; }
+
 void describeAttribute(GLuint location, GLint floats, GLsizei stride, size_t offset) {
   glEnableVertexAttribArray(location);
   // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the buffer as a pointer.
@@ -63,8 +74,14 @@ void describeAttribute(GLuint location, GLint floats, GLsizei stride, size_t off
 
 }  // namespace
 
+Transform Surface::toPixels() const {
+  const Vec2 scale = Vec2(pixels) / points;
+  return isWindow() ? placement(corner, 0, scale) : placement({0, pixels.y}, 0, scale * Vec2(1, -1));
+}
+
 Renderer::Renderer()
     : plainProgram_("plain_program", kVertexShader, kPlainShader),
+      flatProgram_("flat_program", kVertexShader, kFlatShader),
       hueProgram_("hue_program", kVertexShader, kHueShader) {
   glDisable(GL_DITHER);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.name());
@@ -73,14 +90,14 @@ Renderer::Renderer()
   describeAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, tint));
 }
 
-Rect Renderer::render(const Surface& surface, const Drawing& drawing) {
+Coverage Renderer::render(const Surface& surface, const Drawing& drawing, const Coverage& before) {
   surface_ = surface;
-  touched_ = {};
+  coverage_ = before;
   glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
   glViewport(surface.corner.x, surface.corner.y, surface.pixels.x, surface.pixels.y);
   drawing(*this);
   flush();
-  return touched_;
+  return coverage_;
 }
 
 void Renderer::clear(const Surface& surface) {
@@ -90,27 +107,29 @@ void Renderer::clear(const Surface& surface) {
 }
 
 void Renderer::draw(const Texture& texture, const Transform& transform, const Paint& paint) {
-  const Rect& part = texture.paintedArea();
-  draw(texture, part, {{part.origin.x, texture.size().y - part.farCorner().y}, part.size}, transform, paint);
+  const auto inPoints = [&](const Rect& part) {
+    return Rect{{part.origin.x, texture.size().y - part.farCorner().y}, part.size};
+  };
+  // The smaller copies of a much reduced picture blur its hole outward.
+  if (texture.hole() && solid(paint) && fillsSurface(texture.size(), transform) && !muchReduced(transform)) {
+    hideAllOutside(transformed(transform, inPoints(*texture.hole())));
+  }
+  draw(texture, texture.paintedArea(), inPoints(texture.paintedArea()), transform, paint);
 }
 
 void Renderer::draw(const Texture& texture, const Rect& part, const Rect& target, const Transform& transform,
                     const Paint& paint) {
   const Rect bounds = transformed(transform, target);
   if (paint.tint == glm::vec4(0) || !bounds.intersects({{0, 0}, surface_.points})) return;
-  touched_ = touched_.united(bounds);
+  coverage_.painted = coverage_.painted.united(bounds);
+  if (paint.blend == Blend::Erase && coverage_.hole) coverage_.hole = coverage_.hole->united(bounds);
 
-  const Vec2 pixelsPerPoint = Vec2(surface_.pixels) / surface_.points;
-  const Vec2 zoom =
-      Vec2(glm::length(Vec2(transform[0]) * pixelsPerPoint), glm::length(Vec2(transform[1]) * pixelsPerPoint)) *
-      target.size / part.size;
-  const Batch batch{.texture = &texture,
-                    .muchReduced = std::max(zoom.x, zoom.y) < kMuchReduced,
-                    .covers = texture.opaque() && paint.tint.a == 1 && paint.blend == Blend::Over,
+  const Style style{.texture = &texture,
+                    .muchReduced = muchReduced(transform, target.size / part.size),
+                    .covers = texture.opaque() && solid(paint),
                     .blend = paint.blend,
                     .hue = paint.hue};
-  if (batch != batch_) flush();
-  batch_ = batch;
+  if (batches_.empty() || batches_.back().style != style || batches_.back().seenWithin) batches_.push_back({style});
 
   // Off-screen surfaces are drawn upside down, which puts their top row first like a picture's.
   const Vec2 direction{1, surface_.isWindow() ? 1 : -1};
@@ -118,26 +137,74 @@ void Renderer::draw(const Texture& texture, const Rect& part, const Rect& target
     const Vec2 point = transformed(transform, target.origin + target.size * corner);
     vertices_.push_back({(point / surface_.points * 2.0f - 1.0f) * direction,
                          texture.coordinatesOf(part.origin + part.size * Vec2(corner.x, 1 - corner.y)), paint.tint});
+    ++batches_.back().vertexCount;
   }
 }
 
-void Renderer::flush() {
-  if (vertices_.empty()) return;
-  batch_.texture->bind(batch_.muchReduced);
-  if (batch_.hue == 0) {
-    plainProgram_.use();
-  } else {
-    hueProgram_.use();
-    const glm::mat3 matrix = hueMatrix(batch_.hue);
-    glUniformMatrix3fv(hueProgram_.uniform("u_hue"), 1, GL_FALSE, &matrix[0][0]);
-  }
-  (batch_.covers ? glDisable : glEnable)(GL_BLEND);
-  glBlendFunc(batch_.blend == Blend::Erase ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+bool Renderer::muchReduced(const Transform& transform, Vec2 stretch) const {
+  const Vec2 pixelsPerPoint = Vec2(surface_.pixels) / surface_.points;
+  const Vec2 zoom =
+      Vec2(glm::length(Vec2(transform[0]) * pixelsPerPoint), glm::length(Vec2(transform[1]) * pixelsPerPoint)) *
+      stretch;
+  return std::max(zoom.x, zoom.y) < kMuchReduced;
+}
 
-  const auto count = static_cast<GLsizei>(vertices_.size());
-  glBufferData(GL_ARRAY_BUFFER, count * static_cast<GLsizeiptr>(sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, count);
+bool Renderer::fillsSurface(Vec2 size, const Transform& transform) const {
+  const bool upright = transform[0].y == 0 && transform[1].x == 0;
+  // A pixel is filled if its centre is.
+  const Vec2 slack = surface_.points / Vec2(surface_.pixels) / 4.0f;
+  const Rect bounds = transformed(transform, Rect{{0, 0}, size});
+  return upright && bounds.contains(slack) && bounds.contains(surface_.points - slack);
+}
+
+void Renderer::hideAllOutside(const Rect& hole) {
+  for (Batch& batch : batches_) {
+    if (!batch.seenWithin || hole.empty()) batch.seenWithin = hole;
+  }
+  coverage_.hole = hole;
+}
+
+void Renderer::flush() {
+  glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices_) * static_cast<GLsizeiptr>(sizeof(Vertex)), vertices_.data(),
+               GL_STREAM_DRAW);
+  int first = 0;
+  for (const Batch& batch : batches_) {
+    if (!batch.seenWithin || !batch.seenWithin->empty()) {
+      use(batch.style);
+      clipTo(batch.seenWithin);
+      glDrawArrays(GL_TRIANGLES, first, batch.vertexCount);
+    }
+    first += batch.vertexCount;
+  }
+  clipTo(std::nullopt);
+  batches_.clear();
   vertices_.clear();
+}
+
+void Renderer::use(const Style& style) {
+  style.texture->bind(style.muchReduced);
+  if (style.hue != 0) {
+    hueProgram_.use();
+    const glm::mat3 matrix = hueMatrix(style.hue);
+    glUniformMatrix3fv(hueProgram_.uniform("u_hue"), 1, GL_FALSE, &matrix[0][0]);
+  } else if (const std::optional<Rgba>& sole = style.texture->soleColour()) {
+    flatProgram_.use();
+    const glm::vec4 colour = glm::vec4(sole->r, sole->g, sole->b, sole->a) / 255.0f;
+    glUniform4fv(flatProgram_.uniform("u_colour"), 1, &colour[0]);
+  } else {
+    plainProgram_.use();
+  }
+  (style.covers ? glDisable : glEnable)(GL_BLEND);
+  glBlendFunc(style.blend == Blend::Erase ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Renderer::clipTo(const std::optional<Rect>& area) const {
+  (area ? glEnable : glDisable)(GL_SCISSOR_TEST);
+  if (!area) return;
+  const Rect inPixels = transformed(surface_.toPixels(), *area);
+  const PixelSize low = glm::floor(inPixels.origin);
+  const PixelSize extent = PixelSize(glm::ceil(inPixels.farCorner())) - low;
+  glScissor(low.x, low.y, extent.x, extent.y);
 }
 
 }  // namespace glimmer

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <glm/vec4.hpp>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Service.h"
@@ -33,17 +34,21 @@ struct Surface {
   Vec2 points = kDesignSize;
 
   bool isWindow() const { return framebuffer == 0; }
+  /// From points to the framebuffer's columns and rows.
+  Transform toPixels() const;
 };
 
-/// Draws pictures, gathering neighbours that are drawn alike into one batch.
+/// Draws pictures, gathering neighbours that are drawn alike into one batch. Filling pixels is what a frame
+/// costs, so whatever ends up behind an opaque picture that fills the surface is not drawn at all.
 class Renderer : public Service<Renderer> {
  public:
   using Drawing = std::function<void(Renderer&)>;
 
   Renderer();
 
-  /// Carries out a drawing and returns the area, in points, that it touched. Drawings do not nest.
-  Rect render(const Surface& surface, const Drawing& drawing);
+  /// Carries out a drawing and returns the surface's coverage, in points, given what it was before.
+  /// Drawings do not nest, and their textures must outlive them.
+  Coverage render(const Surface& surface, const Drawing& drawing, const Coverage& before = {});
 
   /// Fills the whole framebuffer: a window with black, any other with transparency.
   static void clear(const Surface& surface);
@@ -63,24 +68,37 @@ class Renderer : public Service<Renderer> {
   };
 
   /// What the quads of one batch have in common.
-  struct Batch {
+  struct Style {
     const Texture* texture = nullptr;
     bool muchReduced = false;
     bool covers = false;
     Blend blend = Blend::Over;
     float hue = 0;
 
-    bool operator==(const Batch&) const = default;
+    bool operator==(const Style&) const = default;
   };
 
+  struct Batch {
+    Style style;
+    int vertexCount = 0;
+    /// The only part of the surface in which it can still be seen, if the rest is hidden.
+    std::optional<Rect> seenWithin{};
+  };
+
+  bool muchReduced(const Transform& transform, Vec2 stretch = {1, 1}) const;
+  bool fillsSurface(Vec2 size, const Transform& transform) const;
+  void hideAllOutside(const Rect& hole);
   void flush();
+  void use(const Style& style);
+  void clipTo(const std::optional<Rect>& area) const;
 
   Program plainProgram_;
+  Program flatProgram_;
   Program hueProgram_;
   GlObject vertexBuffer_{GlObject::Kind::Buffer};
   Surface surface_;
-  Rect touched_;
-  Batch batch_;
+  Coverage coverage_;
+  std::vector<Batch> batches_;
   std::vector<Vertex> vertices_;
 };
 

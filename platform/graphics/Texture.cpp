@@ -14,7 +14,10 @@ constexpr float kMargin = 2;
 }  // namespace
 
 Texture::Texture(const Image& image)
-    : size_(image.size()), painted_(withMargin(image.paintedArea())), stored_(painted_), opaque_(image.opaque()) {
+    : size_(image.size()),
+      coverage_{withMargin(image.paintedArea()), image.opaque() ? std::optional(Rect{}) : std::nullopt},
+      stored_(coverage_.painted),
+      soleColour_(image.soleColour()) {
   if (stored_.empty()) return;
   allocate();
   upload(image, stored_.origin);
@@ -32,7 +35,7 @@ void Texture::allocate() {
 
 void Texture::store(const Image& part, PixelSize corner) {
   const bool resized = Vec2(part.size()) != stored_.size;
-  painted_ = stored_ = {corner, part.size()};
+  coverage_.painted = stored_ = {corner, part.size()};
   hasSmallerCopies_ = false;
   if (stored_.empty()) return;
   if (resized) allocate();
@@ -46,8 +49,9 @@ void Texture::upload(const Image& image, PixelSize from) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, extent.x, extent.y, GL_RGBA, GL_UNSIGNED_BYTE, &image.at(from.x, from.y));
 }
 
-void Texture::repainted(const Rect& painted) {
-  painted_ = withMargin(painted);
+void Texture::repainted(const Coverage& coverage) {
+  coverage_ = {withMargin(coverage.painted)};
+  if (coverage.hole) coverage_.hole = withMargin(*coverage.hole);
   hasSmallerCopies_ = false;
 }
 

@@ -1,9 +1,19 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/graphics/GlObject.h"
 #include "platform/graphics/Image.h"
 
 namespace glimmer {
+
+/// How much of a picture has been painted.
+struct Coverage {
+  /// All outside this is transparent.
+  Rect painted{};
+  /// Known only for a picture that is opaque from edge to edge, but for what lies within this.
+  std::optional<Rect> hole{};
+};
 
 /// A picture ready to be drawn. Its areas are in the picture's columns and rows, counted from the top left.
 class Texture {
@@ -15,17 +25,19 @@ class Texture {
   explicit Texture(PixelSize size);
 
   Vec2 size() const { return size_; }
-  bool opaque() const { return opaque_; }
+  bool opaque() const { return hole() && hole()->empty(); }
+  const std::optional<Rgba>& soleColour() const { return soleColour_; }
   unsigned glName() const { return object_.name(); }
 
   /// The part that is worth drawing.
-  const Rect& paintedArea() const { return painted_; }
+  const Rect& paintedArea() const { return coverage_.painted; }
+  const std::optional<Rect>& hole() const { return coverage_.hole; }
 
   /// Where a point of the picture lies in the stored pixels, from 0 to 1.
   Vec2 coordinatesOf(Vec2 point) const { return (point - stored_.origin) / stored_.size; }
 
-  /// To be called when the pixels have changed: all outside `painted` is transparent.
-  void repainted(const Rect& painted);
+  /// To be called when the pixels have changed.
+  void repainted(const Coverage& coverage);
 
   /// Makes this the texture that is drawn with. A much reduced picture needs smaller copies of itself to be smooth.
   void bind(bool muchReduced = false) const;
@@ -45,9 +57,9 @@ class Texture {
 
   GlObject object_{GlObject::Kind::Texture};
   Vec2 size_;
-  Rect painted_;
+  Coverage coverage_;
   Rect stored_;
-  bool opaque_ = false;
+  std::optional<Rgba> soleColour_;
   mutable bool hasSmallerCopies_ = false;
 };
 

@@ -14,4 +14,8 @@ std::shared_ptr<const Texture> TextureCache::get(const std::string& name) {
   return entry->second;
 }
 
+void TextureCache::dropUnused() {
+  std::erase_if(loaded_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 }  // namespace glimmer

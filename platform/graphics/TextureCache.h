@@ -18,6 +18,8 @@ class TextureCache : public Service<TextureCache> {
   void clear() { loaded_.clear(); }
   /// The same for one picture.
   void forget(const std::string& name) { loaded_.erase(name); }
+  /// Lets go of the pictures that nothing else holds.
+  void dropUnused();
 
  private:
   std::map<std::string, std::shared_ptr<const Texture>> loaded_;

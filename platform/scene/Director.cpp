@@ -1,5 +1,6 @@
 #include "platform/scene/Director.h"
 
+#include "platform/graphics/TextureCache.h"
 #include "platform/scene/Input.h"
 
 namespace glimmer {
@@ -27,6 +28,7 @@ void Director::finishChange() {
   if (fade_) input().setEnabled(true);
   fade_.reset();
   running_ = std::move(next_);
+  textures().dropUnused();
   input().serve(running_.get());
 }
 

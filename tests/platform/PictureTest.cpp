@@ -84,6 +84,33 @@ TEST_F(PictureTest, ARenderTextureGathersDrawingsTheRightWayUpAndCanBeRubbedOut)
   EXPECT_EQ(shownAt({10, 10}), kClear);
 }
 
+TEST_F(PictureTest, WhatLiesBehindAnOpaqueSheetShowsWhereverTheSheetIsRubbedOutFadedOrMovedAway) {
+  createSprite(stage(), block(kDesignSize, kBlue), kDesignCentre);
+  auto& sheet = stage().addChild(std::make_unique<RenderTexture>(kDesignSize));
+  sheet.setAnchor({0, 0});
+  Sprite brush(block(kDesignSize));
+  brush.setPosition(kDesignCentre);
+  sheet.drawNodes({&brush});
+  EXPECT_EQ(shownAt({100, 100}), kRed);
+
+  brush.setScale(0.05f);
+  brush.setBlend(Blend::Erase);
+  for (const Vec2 place : {Vec2(100, 100), Vec2(600, 300)}) {
+    brush.setPosition(place);
+    sheet.drawNodes({&brush});
+  }
+  for (const Vec2 rubbed : {Vec2(82, 76), Vec2(618, 324)}) EXPECT_EQ(shownAt(rubbed), kBlue);
+  EXPECT_EQ(shownAt({100, 300}), kRed);
+
+  sheet.setFlippedY(true);
+  EXPECT_EQ(shownAt({100, 924}), kBlue);
+  sheet.setOpacity(128);
+  EXPECT_THAT(shownAt({700, 100}), IsCloseTo(Rgba{128, 0, 127, 255}, 1));
+  sheet.setOpacity(kOpaque);
+  sheet.setPosition({0, 2});
+  EXPECT_EQ(shownAt({700, 0}), kBlue);
+}
+
 TEST_F(PictureTest, EmptyingTheCacheRereadsFilesAndLeavesLiveSpritesAlone) {
   const std::string path = block({10, 10});
   createSprite(stage(), path, {5, 5});
