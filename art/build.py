@@ -8,6 +8,7 @@ import sys
 from pathlib import Path
 
 from art.kit.catalogue import RECIPES, render
+from art.kit.loading import quick_to_load
 
 ROOT = Path(__file__).resolve().parent.parent
 
@@ -19,7 +20,8 @@ def load_sources():
 
 
 def build(name):
-    (ROOT / "assets" / name).write_bytes(render(RECIPES[name]()))
+    content = render(RECIPES[name]())
+    (ROOT / "assets" / name).write_bytes(quick_to_load(content) if name.endswith(".png") else content)
 
 
 def main():

@@ -4,7 +4,6 @@ from art.controls import icons
 from art.controls.buttons import symbol_button
 from art.kit.catalogue import asset, centred
 from art.kit.curves import polar, polygon
-from art.kit.loading import quick_to_load
 from art.kit.motifs import butterfly, sparkle
 from art.kit.palette import GOLD, LILAC, PINK, SKY, WHITE
 from art.kit.scenery import posy
@@ -80,7 +79,6 @@ def language_card(number):
 
 
 @asset("PopUp_Bg.png")
-@quick_to_load
 def dimmer():
     return centred(rect(-384, -640, 768, 1280, "#3d1547", opacity=0.66), 768, 1280)
 

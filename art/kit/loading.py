@@ -1,9 +1,12 @@
-"""Large pictures that the game must load in a hurry."""
+"""Building a scene is mostly decoding its large pictures, so those are stored in the form that decodes fastest."""
 
-import functools
+import io
 import struct
 import zlib
 
+from PIL import Image
+
+_LARGE = 100_000  # pixels
 _SIGNATURE = b"\x89PNG\r\n\x1a\n"
 _COLOUR_TYPES = {"RGB": 2, "RGBA": 6}
 _NO_FILTER = b"\0"
@@ -21,11 +24,7 @@ def _unfiltered(image):
     return _SIGNATURE + _chunk(b"IHDR", header) + _chunk(b"IDAT", zlib.compress(rows, 9)) + _chunk(b"IEND", b"")
 
 
-def quick_to_load(make):
-    """Goes below @asset. The picture's file grows by about a quarter, and decodes in about a third of the time."""
-
-    @functools.wraps(make)
-    def remade(*key):
-        return _unfiltered(make(*key).image())
-
-    return remade
+def quick_to_load(png):
+    """The same picture. If it is large, the file grows by about a tenth and decodes in two thirds of the time."""
+    image = Image.open(io.BytesIO(png))
+    return _unfiltered(image) if image.width * image.height >= _LARGE else png

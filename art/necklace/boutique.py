@@ -4,7 +4,6 @@ from art.kit.catalogue import asset, backdrop
 from art.kit.curves import taper
 from art.kit.decor import swag, tiled_floor, vase_of_roses
 from art.kit.jewels import DIAMOND, gem, metal, pearl, set_gem, wire
-from art.kit.loading import quick_to_load
 from art.kit.motifs import sparkles
 from art.kit.palette import CREAM, GOLD, LEMON, LILAC, MINT, PINK, ROSE, SHADOW, SKY, WHITE, mix
 from art.kit.scenery import arch
@@ -100,7 +99,6 @@ def _counter():
 
 
 @asset("view4Background.png")
-@quick_to_load
 def boutique():
     twinkles = sparkles((250, 270, 15), (286, 214, 9), (530, 250, 17), (556, 318, 9), (216, 330, 8), (210, 790, 11),
                         (572, 812, 13))

@@ -3,7 +3,6 @@
 from art.kit.catalogue import asset
 from art.kit.curves import taper
 from art.kit.jewels import metal, pearl, set_gem, wire
-from art.kit.loading import quick_to_load
 from art.kit.motifs import bow
 from art.kit.palette import GOLD, PINK, SHADOW
 from art.kit.svg import blurred, both_sides, ellipse, glow, group, inside, line, linear, path, place
@@ -57,6 +56,5 @@ def display_bust():
 
 
 @asset("view4Base.png")
-@quick_to_load
 def bust_picture():
     return placed_at(BUST_AT, display_bust(), 884, 1468)

@@ -3,7 +3,6 @@
 from art.controls import icons
 from art.controls.buttons import symbol_button
 from art.kit.catalogue import asset, centred
-from art.kit.loading import quick_to_load
 from art.kit.palette import LILAC, MINT, PEACH, PINK, SKY
 from art.kit.svg import place, radial, rect
 from art.kit.widgets import panel, round_button, tile
@@ -40,7 +39,6 @@ _TOOLS = {
 
 
 @asset("view4Mainpanel.png")
-@quick_to_load
 def tool_panel():
     """It runs off the left of the screen."""
     return centred(place(panel(176, 500, PINK, 44), -10, -4), 156, 510)
@@ -53,7 +51,6 @@ def tool_button(number):
 
 
 @asset("view4Downpanel.png")
-@quick_to_load
 def strip():
     """It runs off both sides and the bottom of the screen."""
     return centred(place(panel(880, 240, PINK), 0, 26), 772, 190)

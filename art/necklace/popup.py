@@ -6,7 +6,6 @@ from art.girl.shape import layer_point
 from art.kit.catalogue import asset, centred
 from art.kit.curves import polar
 from art.kit.jewels import pearl, set_gem, wire
-from art.kit.loading import quick_to_load
 from art.kit.motifs import sparkles
 from art.kit.palette import LILAC, MINT, PINK, SHADOW, WHITE
 from art.kit.patterns import rayed
@@ -28,7 +27,6 @@ _CHAIN_ZOOM = 1.7
 
 
 @asset("popupBackgroun.png")
-@quick_to_load
 def case():
     outline = rounded(106, 728, 544, 146, 34)
     tray = path(outline, linear(VELVET.dark, VELVET.mid)) + gold_edge(outline, 3)
@@ -36,7 +34,6 @@ def case():
 
 
 @asset("popup_panel.png")
-@quick_to_load
 def velvet():
     rays = rayed(path("M0 0L-36-340H36Z", WHITE, opacity=0.07), 15)
     twinkles = sparkles((-40, -110, 15), (52, -76, 10), (18, -140, 8), (-138, 96, 9), (140, 92, 11))
@@ -52,7 +49,6 @@ def chain_close_up(number):
 
 
 @asset("popup_frame.png")
-@quick_to_load
 def frame():
     beads = (place(pearl(5), x * _RX, y * _RY) for x, y in (polar(1, turn) for turn in range(0, 360, 5)))
     scroll = wire("M10 0C30-34 66-30 62-8C59 4 44 0 48-10M60 2C84-10 108 6 100 18", 6) + place(pearl(7), 34, -26)
