@@ -23,7 +23,8 @@ struct Figure {
 inline constexpr const char* kBareLayer = "bare layer";
 
 inline constexpr Figure kPeakMemory{"peak of the play-through", 250, Unit::Megabytes};
-inline constexpr Figure kMemoryGrowth{"growth over 200 scene changes", 5, Unit::Megabytes};
+inline constexpr Figure kLaterPeakMemory{"peak, 200 scene changes later", 250, Unit::Megabytes};
+inline constexpr Figure kMemoryGrowth{"growth of the memory in use", 5, Unit::Megabytes};
 inline constexpr Figure kLaunch{"to the first frame", 500};
 inline constexpr Figure kIdleFrame{.name = "median, idle", .limit = 4, .inBareLayers = true};
 inline constexpr Figure kBusyFrame{.name = "median, busiest second", .limit = 4, .inBareLayers = true};
@@ -37,7 +38,7 @@ inline constexpr Figure kRubbingMove{"move of 100 points", 4};
 inline constexpr Figure kSave{"save and build the hub", 100};
 
 inline constexpr std::array kFigures{
-    kPeakMemory, kMemoryGrowth,      kLaunch, kIdleFrame,   kBusyFrame, kSlowFrame, kBuild, kStudioToDressUp,
-    kPaintMove,  kPaintSourceChange, kExport, kRubbingMove, kSave};
+    kPeakMemory,      kLaterPeakMemory, kMemoryGrowth,      kLaunch, kIdleFrame,   kBusyFrame, kSlowFrame, kBuild,
+    kStudioToDressUp, kPaintMove,       kPaintSourceChange, kExport, kRubbingMove, kSave};
 
 }  // namespace glimmer

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <array>
 #include <fstream>
 #include <stdexcept>
@@ -30,6 +32,13 @@ double megabytes(const std::string& field) {
   throw std::runtime_error("the kernel does not report " + field);
 }
 
+/// Leaves out the freed pages that the allocator keeps for the next scene. They come and go by ten megabytes, which
+/// would hide a leak; the peaks take them in.
+double megabytesInUse() {
+  malloc_trim(0);
+  return megabytes("VmRSS:");
+}
+
 void measureMemory(benchmark::State& run) {
   Rig rig;
   rig.game.afterEachFrame = [&rig, frames = 0]() mutable {
@@ -39,11 +48,12 @@ void measureMemory(benchmark::State& run) {
     rig.playThrough();
     kPeakMemory.record(run, megabytes("VmHWM:"));
 
-    const double before = megabytes("VmRSS:");
+    const double before = megabytesInUse();
     for (int change = 0; change < kSceneChanges; ++change) {
       rig.game.open(kRound[change % kRound.size()]);
     }
-    kMemoryGrowth.record(run, megabytes("VmRSS:") - before);
+    kLaterPeakMemory.record(run, megabytes("VmHWM:"));
+    kMemoryGrowth.record(run, megabytesInUse() - before);
   }
 }
 
