@@ -32,6 +32,8 @@ void makeBannerRoom(Scene& scene) {
   scene.setAnchor({0.5f, 1});
   const float scale = state.ScalePixels / 100;
   logDiagnostic("Scale : {:f}", scale);
+  // A scaling that is still under way would end at the room of an earlier request.
+  scene.stopActions();
   if (scene.scale().y == scale) return;
   scene.setScaleY(1);
   scene.run(scaleTo(kScalingSeconds, {1, scale}));

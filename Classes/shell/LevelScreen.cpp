@@ -174,8 +174,11 @@ void LevelScreen::BoardTapAction() {
 
 void LevelScreen::Open_Level() {
   demoClass::ZELPromotion_HideMoreButton();
-  if (state.which_level >= 1 && state.which_level <= kLevelCount)
-    navigateTo(kLevels[state.which_level - 1].destination);
+  if (state.which_level < 1 || state.which_level > kLevelCount) return;
+  const Destination destination = kLevels[state.which_level - 1].destination;
+  if (destination == Destination::Studio) logDiagnostic("111");
+  navigateTo(destination);
+  if (destination == Destination::Studio) logDiagnostic("2222");
 }
 
 void LevelScreen::goHome() {

@@ -2,6 +2,7 @@
 
 #include "Album.h"
 #include "common/LoadingOverlay.h"
+#include "platform/scene/Skeleton.h"
 
 namespace glimmer {
 
@@ -35,7 +36,21 @@ void tourLanguages(Game& game, Album& album) {
   }
 }
 
-const bool kEntered = Album::addTour("shell", tourShell) && Album::addTour("languages", tourLanguages);
+/// Frames of each of the title girl's animations, in which to look for gaps at her joints.
+void tourMoods(Game& game, Album& album) {
+  for (const char* animation : {"Idle", "Idle_EB", "Happy", "Happy_EB", "wink"}) {
+    game.open(Destination::Title);
+    game.wait(1.5s);
+    game.scene<Skeleton>()->setAnimation(animation, Skeleton::Play::Once);
+    for (int frame = 1; frame <= 4; ++frame) {
+      game.wait(0.27s);
+      album.snap(fmt::format("mood-{}-{}", animation, frame));
+    }
+  }
+}
+
+const bool kEntered = Album::addTour("shell", tourShell) && Album::addTour("languages", tourLanguages) &&
+                      Album::addTour("moods", tourMoods);
 
 }  // namespace
 

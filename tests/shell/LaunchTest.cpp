@@ -75,6 +75,19 @@ TEST_F(LaunchTest, TheBackgroundIsSilentAndStillAndASwitchThatIsOffStaysOff) {
   EXPECT_EQ(game.speaker.musicVolume, 0);
 }
 
+TEST_F(LaunchTest, TheForegroundBringsBackTheMusicAndTheSceneGoesOn) {
+  game.launch();
+  state.effects = false;
+  game.delegate.enterBackground();
+  EXPECT_EQ(game.speaker.musicVolume, 0);
+
+  game.delegate.enterForeground();
+  EXPECT_EQ(game.speaker.musicVolume, 1);
+  EXPECT_EQ(game.speaker.effectsVolume, 0);
+  game.wait(0.2s);
+  EXPECT_TRUE(game.scene<MainScreen>());
+}
+
 TEST_F(LaunchTest, ABannerShrinksTheSceneTowardItsTopAndNonsenseIsIgnored) {
   game.open(Destination::Hub);
   AndroidJNI::ScaleMyView(" 79px");
@@ -91,6 +104,17 @@ TEST_F(LaunchTest, ABannerShrinksTheSceneTowardItsTopAndNonsenseIsIgnored) {
   }
   EXPECT_TRUE(scene.idle());
   EXPECT_EQ(state.ScalePixels, 80);
+}
+
+TEST_F(LaunchTest, TheLastOfTwoBannerRequestsHolds) {
+  game.open(Destination::Hub);
+  for (const auto gap : {0.0s, 0.2s}) {
+    AndroidJNI::ScaleMyView("49");
+    game.wait(gap);
+    AndroidJNI::ScaleMyView("99");
+    game.wait(1s);
+    EXPECT_EQ(director().runningScene()->scale().y, 1) << gap.count();
+  }
 }
 
 TEST_F(LaunchTest, AdvertisementNoticesShowABoxAndAreStored) {

@@ -17,4 +17,8 @@ final class AndroidJNI {
     TestApp.heard("SaveImageAndroidJNI", file);
     saveShareCallback();
   }
+
+  static void SaveImageToGallery(String file) {
+    TestApp.heard("SaveImageToGallery", file);
+  }
 }

@@ -50,6 +50,14 @@ class TestApp {
     tap(0.9f, 0.46f);
   }
 
+  static void tapPhotoLevel() {
+    tap(0.78f, 0.34f);
+  }
+
+  static void tapCamera() {
+    tap(0.88f, 0.64f);
+  }
+
   static void heard(String method, String... arguments) {
     System.gc();
     referenceKept |= lent.stream().anyMatch(reference -> reference.get() != null);

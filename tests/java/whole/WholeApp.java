@@ -15,7 +15,8 @@ final class WholeApp extends TestApp {
     launches();
     callbacksReachTheGame();
     otherThreadsAreIgnored();
-    sharesAndVisitsTheHub();
+    sharesAndOpensTheHub();
+    takesAPhotoAndReturnsToTheTitle();
     stopsFromInsideACall();
     launches(); // A second run, which the app leaves without stopping it.
   }
@@ -74,7 +75,7 @@ final class WholeApp extends TestApp {
     return Screen.colourAt(WIDTH - 2, HEIGHT / 10) == 0;
   }
 
-  private static void sharesAndVisitsTheHub() {
+  private static void sharesAndOpensTheHub() {
     tapShare();
     play(2.5);
     expectCalls("SaveImageAndroidJNI Image_Save.png");
@@ -83,6 +84,17 @@ final class WholeApp extends TestApp {
     tapPlay();
     play(5);
     expectCalls("mainScreenFalse", "showMore", "showInterstitialAd");
+  }
+
+  private static void takesAPhotoAndReturnsToTheTitle() {
+    tapPhotoLevel();
+    play(4.5);
+    tapCamera();
+    play(2.5);
+    expectCalls("sendScreen Glimmerlane : Phase6", "SaveImageToGallery Image_Save.png");
+
+    NativeGame.backKeyReleased();
+    play(2);
     NativeGame.backKeyReleased();
     play(5);
     expectCalls("sendScreen Glimmerlane : MainScreen");
