@@ -20,7 +20,7 @@ ROUND_BUTTONS = (
     ("Common_Reset_Button.png", LILAC, icons.undo, 100),
     ("done.png", LEAF, icons.tick, 100),
     ("Setting_4_1.png", LILAC, icons.camera, 100),
-    ("PopUp_Close.png", ROSE, icons.cross, 88),
+    ("PopUp_Close.png", ROSE, icons.cross, 84),
     ("M_multy.png", SKY, icons.globe, 112),
     ("share.png", PEACH, icons.share, 112),
     ("M_sound_on.png", LILAC, icons.note, 112),

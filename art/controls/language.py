@@ -72,15 +72,16 @@ def language_card(number):
     name, font, design = LANGUAGES[number]
     folds = linear((0, WHITE, 0.1), (0.25, WHITE, 0.35), (0.65, LILAC.line, 0.16), (1, WHITE, 0.2), end=(1, 0))
     flag = inside(FLAG, design()) + path(FLAG, folds) + gold_edge(FLAG, 1.8)
-    # The East Asian font has no bold, and an imitated one clogs its strokes.
-    label = text(name, 0, 43, 25 if font == ROUND_SANS else 28, font, LILAC.line, LILAC.line, 0.7,
-                 font_weight=None if font == EAST_ASIAN else "bold")
-    return centred(place(tile(190, 146, place(flag, 0, -22, 1.15) + label), scale=1 / 0.6), 316, 244)
+    # The East Asian font has no bold, and an imitated one clogs its strokes; the others' bold outweighs the round one.
+    label = text(name, 0, 40, 25 if font == ROUND_SANS else 28, font, LILAC.line, LILAC.line, 0.7,
+                 font_weight="bold" if font == ROUND_SANS else None)
+    # A taller card would reach under the close button.
+    return centred(place(tile(190, 134, place(flag, 0, -21, 1.08) + label), scale=1 / 0.6), 316, 224)
 
 
 @asset("PopUp_Bg.png")
 def dimmer():
-    return centred(rect(-384, -640, 768, 1280, "#3d1547", opacity=0.66), 768, 1280)
+    return centred(rect(-384, -640, 768, 1280, "#5a1f9c", opacity=0.68), 768, 1280)
 
 
 @asset("PopUp_Box.png")

@@ -11,22 +11,23 @@ LEVELS = range(1, len(BOARDS) + 1)
 OUTLINE = ("M0-24C20-24 30-20 60-20Q68-20 68-13Q75-10 75 0Q75 10 68 13Q68 20 60 20C30 20 20 24 0 24"
            "C-20 24-30 20-60 20Q-68 20-68 13Q-75 10-75 0Q-75-10-68-13Q-68-20-60-20C-30-20-20-24 0-24Z")
 # The game's label stands this far above the picture's centre.
-RAISE = 5
+RAISES = {"Makeup": 8}
+USUAL_RAISE = 5
 
 
-def _board(tones, lettering=""):
+def _board(word, tones, lettering=""):
     face = (path(OUTLINE, linear(mix(tones.mid, tones.dark, 0.4), tones.dark, mix(tones.dark, tones.line, 0.6)))
             + inside(OUTLINE, rect(-80, -26, 160, 20, linear((0, WHITE, 0.5), (1, WHITE, 0.04)))))
-    return centred(place(shadowed(face + gold_edge(OUTLINE, 3.6), SHADOW, 1.2, (0, 3), 0.5) + lettering, 0, -RAISE),
-                   160, 66)
+    board = shadowed(face + gold_edge(OUTLINE, 3.6), SHADOW, 1.2, (0, 3), 0.5) + lettering
+    return centred(place(board, 0, -RAISES.get(word, USUAL_RAISE)), 160, 72)
 
 
 @asset("LS_LevelBoard{}.png", LEVELS)
 def lettered_board(level):
     word, tones = BOARDS[level - 1]
-    return _board(tones, place(sign_text(word, 27, tones), 0, 8))
+    return _board(word, tones, place(sign_text(word, 27, tones), 0, 8))
 
 
 @asset("LS_LevelBoard{}1.png", LEVELS)
 def blank_board(level):
-    return _board(BOARDS[level - 1][1])
+    return _board(*BOARDS[level - 1])

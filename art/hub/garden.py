@@ -4,12 +4,13 @@ import random
 
 from art.hub.emblems import lotus
 from art.kit.catalogue import asset, backdrop
-from art.kit.curves import along, length, smooth, taper
-from art.kit.motifs import HEART, butterfly, flower, rose, shine
+from art.kit.curves import along, length, polygon, smooth, taper
+from art.kit.motifs import butterfly, flower, rose, shine
 from art.kit.palette import CREAM, GOLD, LEAF, LEMON, LILAC, MINT, PEACH, PINK, ROSE, SKY, WHITE
 from art.kit.patterns import strung
 from art.kit.scenery import bush, castle, cloud, rainbow, twinkles
-from art.kit.svg import both_sides, circle, ellipse, faded, glow, group, inside, line, linear, masked, path, place, rect
+from art.kit.svg import (both_sides, circle, ellipse, faded, glow, group, inside, line, linear, masked, path, place,
+                         radial, rect)
 
 # The paved court in front of each shop.
 COURTS = ((529, 1040), (159, 965), (619, 781), (219, 714), (598, 530), (305, 428))
@@ -89,7 +90,7 @@ def _stream():
                  path(WATER, linear("#9be6f7", "#6cc6f5")),
                  inside(WATER, place(line(WATER, SKY.dark, 12, opacity=0.35), 0, 3), ripples),
                  place(_swan(), 668, 1180, 1.15),
-                 (place(lotus(), x, y, size) for x, y, size in ((578, 1180, 0.7), (730, 1226, 0.6), (625, 1236, 0.5),
+                 (place(lotus(), x, y, size) for x, y, size in ((578, 1180, 0.7), (730, 1226, 0.6), (664, 1234, 0.5),
                                                                (140, 1080, 0.5))))
 
 
@@ -107,9 +108,15 @@ def _bridge():
 
 
 def _rose_bed():
-    blooms = ((0, 24), (-16, 8), (16, 8), (0, -6), (-32, -10), (32, -10), (-20, -26), (20, -26))
-    return group(place(path(HEART, LEAF.dark, CREAM.dark, 9), 0, 4), path(HEART, LEAF.dark, WHITE, 6),
-                 (place(rose((ROSE, PINK)[n % 2], 13), x, y) for n, (x, y) in enumerate(blooms)))
+    """A heart of roses inside a low hedge. The bed lies flat, while what grows in it stands up."""
+    half = along([(0, -17), (20, -28), (42, -22), (46, -3), (24, 16), (0, 30)], 13)
+    rim = sorted(((side * x, y) for x, y, _ in half for side in (-1, 1)), key=lambda point: point[1])
+    leaves = radial((0, LEAF.light), (0.6, LEAF.mid), (1, LEAF.dark), centre=(0.4, 0.3), radius=0.75)
+    blooms = ((-22, -20, PINK), (22, -20, PINK), (-30, -8, ROSE), (30, -8, ROSE), (0, -9, ROSE), (-14, -1, PINK),
+              (14, -1, PINK), (0, 9, ROSE))
+    return group(glow(3, 8, 66, 36, LEAF.line, 0.6), both_sides(path(polygon([(x, y) for x, y, _ in half]), LEAF.line)),
+                 (circle(x, y, 7, leaves, LEAF.line, 0.9) for x, y in rim),
+                 (place(rose(tones, 11), x, y) for x, y, tones in blooms))
 
 
 def _fence(points, count):
@@ -121,11 +128,11 @@ def _fence(points, count):
 def _planting():
     shrubs = ((385, 222, 0.5, PINK), (556, 220, 0.5, LILAC), (250, 488, 0.6, PINK),
               (738, 1066, 0.75, PINK), (40, 1275, 1.2, PINK), (140, 1290, 1, LILAC),
-              (520, 1296, 0.9, LEMON))
-    flutterers = ((PINK, 715, 270, 20), (SKY, 150, 470, -20), (LILAC, 130, 1180, 15), (LEMON, 385, 660, -15))
+              (530, 1302, 0.7, LEMON))
+    flutterers = ((PINK, 715, 270, 20), (SKY, 150, 470, -20), (LILAC, 48, 1172, 15), (LEMON, 385, 660, -15))
     return group(_fence([(0, 228), (150, 208), (350, 220)], 26), _fence([(590, 220), (690, 212), (768, 216)], 14),
                  (place(bush(MINT, blooms, x), x, y, size) for x, y, size, blooms in shrubs),
-                 (place(_rose_bed(), x, y, (0.9, 0.66)) for x, y in ((704, 982), (120, 392), (225, 1235))),
+                 (place(_rose_bed(), x, y, 0.92) for x, y in ((704, 982), (120, 392), (225, 1235))),
                  (place(butterfly(tones, 15), x, y, turn=turn) for tones, x, y, turn in flutterers))
 
 

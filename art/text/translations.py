@@ -9,7 +9,7 @@ KEYS = ("Loading", "Necklace", "Spa", "Shoes", "Makeup", "Camera", "Dressup")
 
 # Short, because all but the first must fit a board of the hub.
 WORDS = {
-    2: ("جارٍ التحميل", "قلادة", "سبا", "أحذية", "مكياج", "كاميرا", "تلبيس"),
+    2: ("جارٍ التحميل", "قلادة", "سبا", "أحذية", "مكياج", "كاميرا", "ملابس"),
     10: ("Wird geladen", "Halskette", "Spa", "Schuhe", "Schminken", "Kamera", "Anziehen"),
     13: ("Loading", "Necklace", "Spa", "Shoes", "Makeup", "Camera", "Dress-up"),
     15: ("Cargando", "Collar", "Spa", "Zapatos", "Maquillaje", "Cámara", "Vestidos"),
