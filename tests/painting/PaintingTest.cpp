@@ -1,4 +1,4 @@
-#include <filesystem>
+#include <functional>
 
 #include "GameTest.h"
 #include "painting/DrawMakeover.h"
@@ -97,7 +97,7 @@ class PaintingTest : public GameTest {
 
   void dip(const LayerCase& row, const std::string& picture) {
     game.wait(1.1s);
-    ASSERT_TRUE((layer->*row.change)(picture));
+    ASSERT_TRUE(std::invoke(row.change, layer, picture));
     layer->Paint_Mode = row.layer;
   }
 
@@ -123,13 +123,13 @@ TEST_F(PaintingTest, EachLayerIsPaintedAtItsOwnOffsetAndClearedOnItsOwn) {
     EXPECT_EQ(row.canvas[384][512], row.atFirst) << "a new source paints nothing by itself";
 
     const Vec2 offset{-25, 100 + 20 * static_cast<int>(row.layer)};
-    (layer->*row.adjust)(offset.x, offset.y);
+    std::invoke(row.adjust, layer, offset.x, offset.y);
     dab(Vec2(100, 600) - offset);
     dab(kMiddle - offset);
     for (const LayerCase& other : kLayers) EXPECT_EQ(other.canvas[100][600], &other == &row ? kRed : kEmpty);
     EXPECT_EQ(pixelAt(game.screen(), {100, 600}), kRed);
 
-    (layer->*row.clear)();
+    std::invoke(row.clear, layer);
     EXPECT_EQ(row.canvas[384][512], row.cleared);
     EXPECT_EQ(row.canvas[100][600], kEmpty);
     EXPECT_NE(pixelAt(game.screen(), {100, 600}), kRed);
