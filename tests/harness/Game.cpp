@@ -8,8 +8,11 @@
 #include "platform/graphics/Png.h"
 #include "platform/graphics/RenderTarget.h"
 
-/// For LeakSanitizer. Fontconfig keeps its lists by offsets, which the leak check cannot follow.
-extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
+/// For LeakSanitizer. Fontconfig keeps its lists by offsets, which the leak check cannot follow, and the software
+/// renderer can lose a compiled shader when its program is deleted.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\nleak:swrast_dri.so";
+}
 
 namespace glimmer {
 
