@@ -3,9 +3,9 @@
 She and her clothes are drawn in figure space with x counted from her axis; on_axis() puts them in place.
 """
 
-from art.dressup.modelling import limb, panel, sheen, solid, strokes, symmetric, whole
 from art.girl import shape
 from art.kit.curves import lerp, smooth
+from art.kit.modelling import limb, panel, sheen, solid, strokes, symmetric, whole
 from art.kit.palette import LILAC, PINK, SKIN
 from art.kit.svg import both_sides, ellipse, glow, group, inside, line, linear, masked, path, place
 

@@ -4,8 +4,8 @@ import math
 import random
 from dataclasses import dataclass, replace
 
-from art.dressup.modelling import CONTOUR, stroke
 from art.kit.curves import polygon
+from art.kit.modelling import CONTOUR, stroke
 from art.kit.palette import mix
 from art.kit.svg import blurred, group, inside, line, linear, path, place
 

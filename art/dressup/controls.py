@@ -3,7 +3,6 @@
 from art.dressup import partner_head
 from art.dressup.cloth import Skirt
 from art.dressup.fabrics import CANDY, CHERRY, HONEY, PLUSH, SNOW, VIOLET
-from art.dressup.modelling import panel, stroke, whole
 from art.dressup.mufflers import striped_scarf
 from art.dressup.trims import beads
 from art.girl import face, hair
@@ -11,6 +10,7 @@ from art.girl.shape import AXIS
 from art.kit import widgets
 from art.kit.catalogue import Picture, asset, centred
 from art.kit.jewels import set_gem
+from art.kit.modelling import panel, stroke, whole
 from art.kit.motifs import bow, sparkle, sparkles, star
 from art.kit.palette import GOLD, LEMON, LILAC, MINT, PINK, ROSE, SKY, WHITE
 from art.kit.svg import circle, close_up, disc, ellipse, inside, line, place, radial, rect, shadowed

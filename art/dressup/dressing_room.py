@@ -1,11 +1,11 @@
 """The dress-up's background: a walk-in wardrobe with a dais before a curtained mirror."""
 
 from art.dressup.cloth import Skirt
-from art.dressup.modelling import panel, strokes
 from art.dressup.trims import beads, fringe
 from art.kit.catalogue import asset, backdrop
 from art.kit.decor import garland, hat_box, swag, tiled_floor
 from art.kit.jewels import DIAMOND, gem, set_gem, wire
+from art.kit.modelling import panel, strokes
 from art.kit.motifs import bow, heart, leafy_rose, sparkles
 from art.kit.palette import CREAM, GOLD, LEMON, LILAC, MINT, PEACH, PINK, SHADOW, SKY, WHITE, mix
 from art.kit.scenery import arch

@@ -2,11 +2,11 @@
 
 from art.dressup.cloth import Skirt, spread
 from art.dressup.fabrics import AZURE, BLUSH, BUTTER, CANDY, CHERRY, CORAL, FERN, HONEY, LAGOON, ORCHID, SNOW
-from art.dressup.modelling import panel, strokes, whole
 from art.dressup.tailoring import Dress, bodice, cuffs, long_sleeves, neckline, on_shoulders, puff, sash
 from art.dressup.trims import beads, frill, lace, lifted, petal, repeated, streamer
 from art.kit.curves import smooth
 from art.kit.jewels import pearl, set_gem
+from art.kit.modelling import panel, strokes, whole
 from art.kit.motifs import bow, butterfly, flower, heart, leaf, leafy_rose, sparkle, sparkles
 from art.kit.palette import WHITE
 from art.kit.svg import both_sides, circle, faded, group, inside, line, linear, path, place, radial

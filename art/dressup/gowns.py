@@ -4,11 +4,11 @@ from art.dressup.body import BENT_ARM, OPEN_ARM
 from art.dressup.cloth import Skirt, spread
 from art.dressup.fabrics import (AZURE, BERRY, BLUSH, BUTTER, CANDY, CHERRY, HONEY, LAGOON, MIDNIGHT, ORCHID, SNOW,
                                  VIOLET)
-from art.dressup.modelling import panel, sheen, strokes, symmetric, whole
 from art.dressup.tailoring import Dress, bodice, cuffs, long_sleeves, neckline, on_shoulders, puff, sash
 from art.dressup.trims import beads, frill, fur, lace, lifted, repeated, streamer
 from art.kit.curves import smooth
 from art.kit.jewels import pearl, set_gem, wire
+from art.kit.modelling import panel, sheen, strokes, symmetric, whole
 from art.kit.motifs import flower, leafy_rose, sparkle, sparkles, star
 from art.kit.palette import GOLD, WHITE
 from art.kit.patterns import rayed

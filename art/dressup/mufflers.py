@@ -3,10 +3,10 @@
 import random
 
 from art.dressup.fabrics import AZURE, BLUSH, BUTTER, CANDY, CHERRY, CORAL, FERN, HONEY, LAGOON, ORCHID, SNOW, VIOLET
-from art.dressup.modelling import limb_edges, panel, sheen, strokes, whole
 from art.dressup.trims import fringe, fur, lace, lifted, petal, repeated
 from art.kit.curves import polar, smooth, spaced, taper
 from art.kit.jewels import set_gem
+from art.kit.modelling import limb_edges, panel, sheen, strokes, whole
 from art.kit.motifs import bow, flower, heart, leaf, sparkle
 from art.kit.palette import WHITE
 from art.kit.svg import both_sides, circle, group, line, path, place

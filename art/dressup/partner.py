@@ -2,12 +2,12 @@
 
 from art.dressup import partner_head
 from art.dressup.fabrics import CANDY, CHERRY, FERN, HONEY, SNOW
-from art.dressup.modelling import limb, panel, sheen, solid, stroke, strokes, symmetric
 from art.dressup.partner_head import TAN
 from art.dressup.trims import lifted
 from art.girl.shape import AXIS, EYES
 from art.kit.catalogue import TRUE_SCALE, Picture, around, asset
 from art.kit.jewels import pearl
+from art.kit.modelling import limb, panel, sheen, solid, stroke, strokes, symmetric
 from art.kit.motifs import leaf, rose
 from art.kit.palette import CHESTNUT, GOLD, SHADOW, WHITE, Tones
 from art.kit.svg import both_sides, glow, group, line, path, place

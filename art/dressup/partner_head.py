@@ -1,10 +1,10 @@
 """The partner's head, in the girl's bust space so that the two faces match."""
 
-from art.dressup.modelling import solid, stroke, strokes, symmetric
 from art.girl.lenses import iris
 from art.girl.locks import painted, shaded, sheet, silhouette, tress
 from art.girl.shape import AXIS, EARS
 from art.kit.curves import smooth
+from art.kit.modelling import solid, stroke, strokes, symmetric
 from art.kit.palette import INK, ROSE, WHITE, Tones
 from art.kit.svg import blurred, both_sides, faded, glow, inside, line, path, place, radial
 

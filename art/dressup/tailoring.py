@@ -3,9 +3,9 @@
 from typing import NamedTuple
 
 from art.dressup.body import BENT_ARM, OPEN_ARM
-from art.dressup.modelling import limb_edges, panel, sheen, strokes, symmetric, whole
 from art.dressup.trims import lifted
 from art.kit.curves import lerp, smooth
+from art.kit.modelling import limb_edges, panel, sheen, strokes, symmetric, whole
 from art.kit.svg import both_sides, glow, group, mirrored, place
 
 # The right half of each neckline, from the axis to the shoulder.

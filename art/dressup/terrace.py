@@ -2,10 +2,10 @@
 
 import random
 
-from art.dressup.modelling import solid, strokes, symmetric
 from art.kit.catalogue import asset, backdrop
 from art.kit.curves import polar, smooth, spaced
 from art.kit.decor import garland, tiled_floor
+from art.kit.modelling import solid, strokes, symmetric
 from art.kit.motifs import butterfly, sparkles
 from art.kit.palette import GOLD, LEMON, LILAC, MINT, PEACH, PINK, SHADOW, SKY, WHITE, Tones, mix
 from art.kit.scenery import arch

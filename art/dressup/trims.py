@@ -3,9 +3,9 @@
 import math
 import random
 
-from art.dressup.modelling import limb_edges, panel, solid, stroke, strokes
 from art.kit.curves import lerp, polar, polygon, smooth, spaced, taper
 from art.kit.jewels import pearl
+from art.kit.modelling import limb_edges, panel, solid, stroke, strokes
 from art.kit.palette import WHITE
 from art.kit.svg import circle, ellipse, group, line, path, place, radial, shadowed
 

@@ -3,12 +3,12 @@
 from art.dressup import body, frocks, gowns
 from art.dressup.controls import PANEL_SCALE
 from art.dressup.fabrics import SNOW
-from art.dressup.modelling import solid, symmetric
 from art.dressup.mufflers import MUFFLERS
 from art.girl import face, feet
 from art.girl.shape import HEAD, layer_point, on_figure
 from art.kit.catalogue import Picture, around, asset, centred
 from art.kit.jewels import pearl, wire
+from art.kit.modelling import solid, symmetric
 from art.kit.palette import GOLD, LILAC, SHADOW, SKY, WHITE
 from art.kit.svg import blurred, glow, group, masked, path, place, rect, shadowed, upon
 from art.kit.widgets import tile

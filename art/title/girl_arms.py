@@ -1,77 +1,90 @@
 """The title girl's arms, in bust space: one waves, the other holds a blusher brush."""
 
-from art.kit.curves import taper
 from art.kit.jewels import metal
-from art.kit.motifs import candy, heart
-from art.kit.palette import GOLD, LILAC, PINK, SKIN, WHITE
-from art.kit.svg import blurred, ellipse, glow, group, inside, line, linear, masked, path, place, rect, shadowed
+from art.kit.modelling import limb, sheen, solid, stroke, strokes
+from art.kit.motifs import candy, heart, sparkles
+from art.kit.palette import GOLD, LILAC, PINK, ROSE, SKIN, WHITE
+from art.kit.svg import ellipse, glow, group, inside, linear, masked, path, place, rect, shadowed
 from art.kit.widgets import pearls
 
-ELBOW = (640, 1046)
-WRIST = (714, 846)
-SHADE = "#f0a98e"
+ELBOW = (632, 1004)
+WRIST = (712, 852)
+ROSY = "#ffa9a0"
 
 
-def _flesh(outline, *details, contour=None):
-    """Skin within the outline, rounded off along `contour`, which is all of the outline unless a joint is left open."""
-    contour = contour or outline
-    return (path(outline, "#ffdfc9") + inside(outline, blurred(line(contour, SHADE, 11, opacity=0.7), 6), *details)
-            + line(contour, SKIN.line, 2.2))
+def _flesh(*outlines, depth=8):
+    return solid(outlines, SKIN._replace(dark="#f2ab90"), depth, "#ffe0cb", 2.1)
 
 
-def _crease(*course):
-    return path(taper(course, 2.6), SKIN.line, opacity=0.6)
+def _creases(*courses):
+    return strokes(courses, 2.8, SKIN.line, 0.65)
+
+
+def _cuff_shadow(upper_arm):
+    """The sleeve ends at the arm's second joint."""
+    return inside(limb(upper_arm), glow(*upper_arm[1][:2], 76, 40, SKIN.dark))
+
+
+def _bracelet(half_width):
+    return pearls([(-half_width, 0), (0, 8), (half_width, 0)], 5, 8.5)
 
 
 def waving_upper_arm():
-    return _flesh("M512 860C540 940 580 1020 612 1066C634 1094 684 1072 672 1030C650 970 624 900 596 840Z",
-                  glow(566, 910, 70, 34, SHADE))
+    upper = [(552, 850, 88), (574, 906, 86), (606, 964, 78), (*ELBOW, 72)]
+    return _flesh(limb(upper)) + _cuff_shadow(upper)
 
 
 def waving_forearm():
     """It fades out round the elbow, so that it blends with the upper arm however it turns."""
-    edge = "M620 1010C626 950 672 902 691 840Q714 824 737 852C722 920 710 1000 676 1058Q660 1082 636 1079"
-    blend = linear((0, WHITE, 0), (1, WHITE, 1), start=(622, 1056), end=(642, 1040), absolute=True)
-    return masked(_flesh(edge + "L606 1050Z", contour=edge), rect(560, 800, 260, 320, blend))
+    forearm = (_flesh(limb([(*ELBOW, 72), (664, 962, 76), (694, 900, 58), (*WRIST, 48)]))
+               + sheen([(646, 980), (676, 920), (700, 866)], 18, SKIN.pale))
+    blend = linear((0, WHITE, 0), (1, WHITE, 1), start=(629, 998), end=(643, 988), absolute=True)
+    return masked(forearm, rect(560, 800, 260, 320, blend))
 
 
 def waving_hand():
-    outline = ("M-22 14C-22-4-30-16-42-30C-52-42-60-58-72-70C-80-80-68-90-58-82C-48-75-42-64-32-58"
-               "C-32-80-38-110-42-142C-43-156-27-158-24-145L-13-96L-10-160C-9-174 8-174 9-160L10-96L24-148"
-               "C28-161 44-157 41-143L31-88L52-120C59-131 73-123 67-111C58-92 46-76 42-58"
-               "C38-32 25-14 23 14Q0 26-22 14Z")
-    palm = (glow(4, -50, 26, 28, "#ffa9a0", 0.5) + _crease((-28, -56), (-12, -42), (-7, -16))
-            + _crease((-14, -72), (10, -68), (32, -70))
-            + group(glow(x, y, 10, 14, "#ffa9a0", 0.5)
-                    for x, y in ((-33, -144), (0, -160), (33, -146), (60, -116), (-66, -77))))
-    return place(_flesh(outline, palm) + pearls([(-24, 10), (0, 18), (25, 10)], 5, 8), *WRIST, 1.06, 12)
+    palm = "M-23 12C-23-6-38-26-39-74Q0-98 43-66C48-36 24-10 23 12Q0 24-23 12Z"
+    fingers = ([(-25, -68, 27), (-31, -106, 25), (-31, -143, 19)], [(-3, -74, 27), (-3, -116, 25), (2, -157, 19.5)],
+               [(18, -70, 26), (25, -108, 24), (35, -144, 18.5)], [(31, -54, 24), (48, -82, 21), (66, -108, 16)],
+               [(-12, -22, 42), (-40, -44, 31), (-56, -64, 25), (-70, -74, 20)])
+    gaps = strokes([[(-15, -86), (-16.5, -102), (-17, -120)], [(9, -86), (11, -102), (15, -122)]], 3, SKIN.line, 1, 0.8)
+    lines = _creases([(-32, -58), (-15, -44), (-9, -18)], [(-8, -68), (14, -62), (34, -62)])
+    blush = glow(6, -46, 28, 28, ROSY, 0.55) + group(glow(x, y + 2, 10, 13, ROSY, 0.6) for *_, (x, y, _) in fingers)
+    hand = _flesh(palm, *map(limb, fingers), depth=4.5) + blush + gaps + lines
+    return place(hand + place(_bracelet(25), 0, 10), *WRIST, 1.04, 14)
 
 
 def _brush():
     """Upright, with its grip at (0, 0)."""
-    tuft = "M-17-104C-30-130-56-160-52-188C-44-226 44-226 52-188C56-160 30-130 17-104Z"
-    hairs = (path(taper([(x * 0.25, -104), (x * 0.7, -156), (x, -208 + abs(x) * 0.4)], 3.4), colour, opacity=0.55)
-             for x, colour in zip(range(-44, 45, 8), (LILAC.line, LILAC.pale) * 6))
-    return (candy("M-14-72L-9 84Q0 100 9 84L14-72Z", LILAC._replace(light=LILAC.mid))
-            + path(tuft, linear(PINK.light, LILAC.mid, LILAC.dark, LILAC.line), LILAC.line, 2.2)
-            + inside(tuft, hairs, glow(0, -214, 54, 34, PINK.pale))
-            + metal("M-19-108H19L15-66H-15Z", GOLD) + place(heart(PINK, 10), 0, -87))
+    tuft = "M-17-104C-30-126-60-150-56-184C-46-230 46-230 56-184C60-150 30-126 17-104Z"
+    hairs = (stroke([(x * 0.25, -104), (x * 0.72, -154), (x, -206 + abs(x) * 0.45)], 3.4, colour, 0.5)
+             for x, colour in zip(range(-48, 49, 8), (ROSE.dark, WHITE) * 7))
+    return (candy("M-14-72L-10 84Q0 102 10 84L14-72Z", LILAC._replace(light=LILAC.mid, mid=LILAC.dark))
+            + path(tuft, linear(WHITE, ROSE.light, ROSE.mid, ROSE.line), ROSE.line, 2.4)
+            + inside(tuft, hairs, glow(-6, -208, 56, 34, WHITE))
+            + metal("M-19-108H19L15-66H-15Z", GOLD) + place(heart(PINK, 10), 0, -87)
+            + sparkles((52, -206, 17), (70, -166, 10)))
 
 
-def _fist():
-    """The back of a hand whose fingers curl round the grip at (0, 0)."""
-    edge = ("M-84-14C-64-16-52-34-34-44C-22-52-8-62 6-60C16-58 16-48 8-43C30-44 36-26 25-20C38-14 36 0 25 3"
-            "C35 10 32 22 21 24C27 33 20 43 8 42C-16 44-56 36-80 30")
-    gaps = (_crease((12, -44), (-6, -40), (-22, -32)) + _crease((28, -20), (8, -22), (-12, -18))
-            + _crease((28, 3), (8, 1), (-12, 3)) + _crease((24, 24), (6, 22), (-10, 23)))
-    nail = ellipse(3, -53, 8, 5, PINK.mid, PINK.dark, 1)
-    return _flesh(edge + "Z", gaps, glow(-34, -4, 26, 20, SKIN.pale, 0.7), contour=edge) + nail + pearls(
-        [(-80, -16), (-76, 8), (-76, 31)], 5, 8)
+def _grip():
+    """The back of a hand whose fingers curl round an upright handle at (0, 0), and whose wrist is open."""
+    fingers = ([(-26, 30, 21), (-4, 36, 19), (11, 40, 16)], [(-24, 12, 24), (2, 15, 22), (19, 22, 18)],
+               [(-24, -8, 25), (4, -7, 23), (23, 1, 19)], [(-28, -26, 26), (2, -31, 24), (23, -22, 19)])
+    thumb = _flesh(limb([(-58, -4, 36), (-36, -38, 28), (-12, -53, 20)]), depth=4)
+    back = _flesh("M-104 8C-80-2-62-14-46-30Q-36-40-10-43L0 0L-10 45C-36 42-58 44-84 54Z", depth=7)
+    blend = linear((0, WHITE, 0), (0.14, WHITE, 1), (0.76, WHITE, 1), (1, WHITE, 0),
+                   start=(-88, 0), end=(-14, 0), absolute=True)
+    nails = (place(ellipse(0, 0, 6.5, 5, PINK.mid, PINK.dark, 1) + ellipse(-1, -2, 3, 1.2, WHITE), x, y, turn=22)
+             for *_, (x, y, _) in fingers)
+    return group(thumb, (_flesh(limb(finger), depth=3.5) for finger in fingers), nails,
+                 masked(back + glow(-44, 2, 26, 22, SKIN.pale, 0.8), rect(-120, -80, 140, 160, blend)),
+                 place(_bracelet(26), -80, 25, turn=70))
 
 
 def holding_arm():
-    arm = ("M164 860C152 920 136 1000 134 1050C134 1090 160 1104 196 1094C236 1082 270 1054 306 1034L286 992"
-           "C258 1002 232 1008 210 1022C222 980 240 920 250 870Z")
-    brush = place(_brush(), 358, 990, 0.94, 16)
-    return (_flesh(arm, glow(204, 914, 70, 34, SHADE), _crease((216, 1018), (200, 1030), (188, 1046)))
-            + shadowed(brush, PINK.line, 6, (3, 7)) + place(_fist(), 356, 990, 1, -10))
+    upper = [(208, 850, 88), (196, 906, 86), (184, 970, 78), (180, 1020, 70)]
+    forearm = limb([(180, 1020, 70), (220, 1014, 72), (268, 990, 54), (292, 978, 48)])
+    brush = place(_brush(), 358, 958, 0.86, 20)
+    return (shadowed(brush, PINK.line, 6, (3, 7))
+            + shadowed(_flesh(limb(upper), forearm) + place(_grip(), 358, 958, 0.96, -2), PINK.line, 5, (3, 6))
+            + _cuff_shadow(upper) + _creases([(222, 976), (208, 986), (196, 1002)]))

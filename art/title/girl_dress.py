@@ -10,7 +10,7 @@ from art.kit.svg import (blurred, both_sides, circle, glow, group, inside, line,
                          shadowed)
 from art.kit.widgets import gold_edge, pearls
 
-WAIST_Y = 1120
+WAIST_Y = 1044
 HEM_Y = 1570
 
 
@@ -36,31 +36,31 @@ def _lace(course, count, radius):
 
 
 def _underskirt():
-    outline = f"M290 {WAIST_Y - 20}C150 1180 60 1380 20 {HEM_Y}H740C700 1380 610 1180 470 {WAIST_Y - 20}Z"
+    outline = f"M290 {WAIST_Y - 20}C150 1100 60 1340 20 {HEM_Y}H740C700 1340 610 1100 470 {WAIST_Y - 20}Z"
 
     def flounce(y):
         hem = [(100 + 35 * i, y + 8 * (-1) ** i - (i - 8) ** 2 * 0.9) for i in range(17)]
-        cloth = f"{smooth(hem)}L{AXIS} 1000Z"
+        cloth = f"{smooth(hem)}L{AXIS} 920Z"
         gathers = [[(AXIS + (x - AXIS) * 0.7, low - 110), (AXIS + (x - AXIS) * 0.87, low - 55), (x, low)]
                    for x, low in hem[1::2]]
         return (shadowed(path(cloth, linear((0.6, LILAC.light), (1, LILAC.pale))), LILAC.dark, 7, (0, 10), 0.6)
                 + _folds(gathers, LILAC._replace(dark=LILAC.mid), 14) + gold_edge(smooth(hem), 3.5))
 
-    return inside(outline, map(flounce, (1620, 1510, 1410, 1315, 1230)))
+    return inside(outline, map(flounce, (1640, 1535, 1435, 1340, 1250, 1165)))
 
 
 def skirt():
     """Satin drapes that part over lilac flounces."""
-    edge = [(AXIS, 1130), (346, 1260), (276, 1400), (196, 1500), (110, HEM_Y)]
-    drape = smooth(edge) + f"H14C20 1400 90 1180 284 {WAIST_Y - 24}H{AXIS}Z"
-    folds = ([(350, 1140), (290, 1290), (170, 1490)], [(322, 1136), (210, 1290), (84, 1560)],
-             [(296, 1130), (150, 1270), (52, 1480)])
-    twinkles = sparkles((230, 1220, 11), (150, 1340, 15), (262, 1350, 10), (84, 1450, 11), (168, 1450, 13),
-                        (300, 1230, 8))
-    trim = _lace(edge[::-1], 24, 17)
+    edge = [(AXIS, 1054), (346, 1190), (280, 1345), (200, 1475), (110, HEM_Y)]
+    drape = smooth(edge) + f"H4C0 1330 70 1090 284 {WAIST_Y - 24}H{AXIS}Z"
+    folds = ([(350, 1064), (286, 1230), (166, 1470)], [(322, 1060), (196, 1230), (76, 1550)],
+             [(296, 1054), (136, 1196), (40, 1440)])
+    twinkles = sparkles((224, 1150, 11), (140, 1280, 15), (250, 1280, 10), (84, 1410, 11), (168, 1400, 13),
+                        (300, 1160, 8))
+    trim = _lace(edge[::-1], 27, 17)
     return _underskirt() + both_sides(
         shadowed(trim, LILAC.line, 6, (4, 6)) + _satin(drape, PINK, _folds(folds, PINK, 24), twinkles)
-        + gold_edge(smooth(edge), 5) + place(leafy_rose(ROSE, 29), 280, 1394), AXIS)
+        + gold_edge(smooth(edge), 5) + place(leafy_rose(ROSE, 29), 284, 1338), AXIS)
 
 
 def sleeve():
@@ -76,19 +76,19 @@ def sleeve():
 
 def bodice():
     """With her neck, a lace collar, a necklace and a sash."""
-    outline = (f"M300 706Q{AXIS} 810 460 706L520 738C530 820 524 900 506 970C494 1020 480 1070 478 {WAIST_Y}H282"
-               "C280 1070 266 1020 254 970C236 900 230 820 240 738Z")
-    panel = f"M316 740C322 880 346 1000 356 {WAIST_Y}H404C414 1000 438 880 444 740Z"
+    outline = (f"M300 706Q{AXIS} 810 460 706L520 738C530 800 522 870 504 924C492 962 480 1000 478 {WAIST_Y}H282"
+               "C280 1000 268 962 256 924C238 870 230 800 240 738Z")
+    panel = f"M316 740C322 850 346 950 356 {WAIST_Y}H404C414 950 438 850 444 740Z"
     lacing = group(line(f"M{AXIS - half} {y}l{2 * half - 6} 48", GOLD.mid, 4)
                    + circle(AXIS - half, y, 5, GOLD.light, GOLD.line, 1)
-                   for half, y in ((50, 850), (43, 898), (37, 946), (31, 994)))
+                   for half, y in ((50, 828), (42, 876), (34, 924)))
     front = path(panel, linear(LILAC.pale, LILAC.light)) + gold_edge(panel, 4) + both_sides(lacing, AXIS)
-    seams = both_sides(_folds([[(280, 820), (292, 960), (316, 1100)]], PINK, 12), AXIS)
+    seams = both_sides(_folds([[(280, 810), (292, 920), (316, 1024)]], PINK, 12), AXIS)
     neckline = [(292, 708), (326, 752), (AXIS, 770), (434, 752), (468, 708)]
     collar = (place(_lace(neckline, 11, 19), 0, 12) + line(smooth(neckline), WHITE, 22)
               + gold_edge("M300 704Q380 814 460 704", 4))
     necklace = pearls([(332, 676), (350, 704), (AXIS, 714), (410, 704), (428, 676)], 12, 6)
-    sash = f"M276 1078Q{AXIS} 1098 484 1078L486 1126Q{AXIS} 1156 274 1126Z"
+    sash = f"M274 1004Q{AXIS} 1024 486 1004L486 1050Q{AXIS} 1080 274 1050Z"
     return (inside(rounded(290, 560, 180, 220), neck()) + _satin(outline, PINK, front, seams) + collar + necklace
             + place(set_gem("heart", ROSE, 24), AXIS, 730)
-            + shadowed(_satin(sash, MINT) + place(bow(MINT, 74), 440, 1120, 1, -10), PINK.line))
+            + shadowed(_satin(sash, MINT) + place(bow(MINT, 70), 452, 1046, 1, -10), PINK.line))
