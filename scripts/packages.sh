@@ -8,7 +8,8 @@ build_packages=(
   fonts-liberation fonts-noto-core fonts-wqy-microhei xdg-utils
 )
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless xvfb xauth xdotool)
-lint_packages=(git clang-format clang-tidy)
+# The default clang-tidy, 14, cannot parse the standard library's range views.
+lint_packages=(git clang-format clang-tidy-16)
 art_packages=(
   python3 python3-pil python3-numpy librsvg2-bin
   fonts-leckerli-one fonts-comfortaa fonts-noto-core fonts-wqy-microhei

@@ -45,7 +45,7 @@ std::optional<int> ThumbPager::itemAt(Vec2 point) const {
 }
 
 std::span<Sprite* const> ThumbPager::thumbsOnView() const {
-  const auto remaining = std::span(thumbs_).subspan(page_ * kColumns);
+  const auto remaining = std::span(thumbs_).subspan(static_cast<size_t>(page_) * kColumns);
   return remaining.first(std::min<size_t>(kColumns, remaining.size()));
 }
 

@@ -71,7 +71,7 @@ bool SavedDesigns::save(const std::vector<Image>& parts) const {
 }
 
 std::vector<int> SavedDesigns::list() const {
-  const std::vector<int> numbers = wholeDesigns();
+  std::vector<int> numbers = wholeDesigns();
   const int counter = storedCounter();
   const auto counted = std::ranges::upper_bound(numbers, counter) - numbers.begin();
   if (const auto missing = counter - kNewDesignTile - counted; missing > 0) {

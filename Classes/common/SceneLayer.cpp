@@ -11,13 +11,13 @@ SceneLayer::SceneLayer(LockScope lockScope)
     : lockScope_(lockScope),
       touchListener_(listen(TouchListener{
           .began =
-              [began = handlerFor(&SceneLayer::onTouchesBegan)](const Touch& touch) {
-                began(touch);
+              [this](const Touch& touch) {
+                deliver(touch, &SceneLayer::onTouchesBegan);
                 return true;
               },
-          .moved = handlerFor(&SceneLayer::onTouchesMoved),
-          .ended = handlerFor(&SceneLayer::onTouchesEnded),
-          .lost = handlerFor(&SceneLayer::onTouchLost),
+          .moved = [this](const Touch& touch) { deliver(touch, &SceneLayer::onTouchesMoved); },
+          .ended = [this](const Touch& touch) { deliver(touch, &SceneLayer::onTouchesEnded); },
+          .lost = [this](const Touch& touch) { deliver(touch, &SceneLayer::onTouchLost); },
       })),
       keyListener_(listenToKeys()) {
   DisableKeyBack();
@@ -45,11 +45,9 @@ void SceneLayer::EnabledKeyBack() { listenToKeys(); }
 
 void SceneLayer::logTouchPoint() const { logDiagnostic("Vec2(POSX*{:.0f},POSY*{:.0f})", touchPoint.x, touchPoint.y); }
 
-TouchListener::Handler SceneLayer::handlerFor(void (SceneLayer::*member)(const Touch&)) {
-  return [this, member](const Touch& touch) {
-    touchPoint = toLocal(touch.location);
-    (this->*member)(touch);
-  };
+void SceneLayer::deliver(const Touch& touch, void (SceneLayer::*handler)(const Touch&)) {
+  touchPoint = toLocal(touch.location);
+  (this->*handler)(touch);
 }
 
 KeyListener& SceneLayer::listenToKeys() {

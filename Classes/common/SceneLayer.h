@@ -57,7 +57,7 @@ class SceneLayer : public Layer {
 
  private:
   void logTouchPoint() const;
-  TouchListener::Handler handlerFor(void (SceneLayer::*member)(const Touch&));
+  void deliver(const Touch& touch, void (SceneLayer::*handler)(const Touch&));
   KeyListener& listenToKeys();
 
   LockScope lockScope_;

@@ -59,7 +59,7 @@ class TilePanel : public Layer {
  private:
   struct Tile {
     Item item;
-    Sprite* sprite;
+    Sprite* sprite = nullptr;
     ActionId bounce = 0;
   };
 

@@ -39,7 +39,7 @@ constexpr Workshop kShoeWorkshop{SavedDesigns::shoes, Destination::ShoeDesign, T
 
 /// A category's items are either in stock or come from a workshop.
 struct Rack {
-  const char* prompt;
+  const char* prompt = nullptr;
   TilePanel::Layout layout;
   const char* stockPattern = nullptr;
   int stockCount = 0;

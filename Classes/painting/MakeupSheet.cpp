@@ -12,7 +12,7 @@ namespace glimmer {
 namespace {
 
 struct Canvases {
-  MakeupCanvas* painted;
+  MakeupCanvas* painted = nullptr;
   MakeupCanvas* creation = nullptr;
 };
 

@@ -11,8 +11,8 @@ namespace {
 using enum SpaTool;
 
 struct Prompt {
-  SpaTool tool;
-  const char* line;
+  SpaTool tool = None;
+  const char* line = nullptr;
   int repeatsOneIn = 2;
   std::optional<Step> silentAfter = std::nullopt;
   /// The first pick-up of either of a pair counts for both.

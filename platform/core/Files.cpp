@@ -45,7 +45,7 @@ std::optional<std::string> readFile(const fs::path& path) {
   const File file(std::fopen(path.c_str(), "rb"));
   std::string content;
   if (file) {
-    std::array<char, 1 << 16> block;
+    std::array<char, 1 << 16> block{};
     while (const size_t count = std::fread(block.data(), 1, block.size(), file.get()))
       content.append(block.data(), count);
     if (std::ferror(file.get()) == 0) return content;
