@@ -9,7 +9,6 @@
 #include "platform/bridge/demoClass.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/kit/Kit.h"
 #include "platform/scene/Actions.h"
 
 namespace glimmer {
@@ -142,7 +141,7 @@ void Phase5::pick(int item) {
   int& selection = state.*category.selection;
   const int before = std::exchange(selection, item == selection ? 0 : item);
 
-  panels->openPanel().bounce(item, jiggle());
+  panels->openPanel().shake(item);
   panels->openPanel().moveMark(before, selection);
   Touch_Method(kPickLock);
   audio().play("sub panel tap.mp3");

@@ -27,7 +27,7 @@ ActionPtr swell(const Node& node, float seconds) {
   return sequence(scaleTo(seconds, node.scale() + kScaleStep), scaleTo(seconds, node.scale()));
 }
 
-ActionPtr jiggle() { return MyEffect::jelly(kJiggleStep, kJiggleStep); }
+ActionId jiggle(Node& node) { return MyEffect::ShakingJelly(node, kJiggleStep, kJiggleStep); }
 
 ActionPtr wobble() {
   return forever(sequence(rotateTo(kWobbleStep, -kWobbleAngle), rotateTo(kWobbleStep, kWobbleAngle)));

@@ -17,7 +17,7 @@ void pressButton(Node& button);
 ActionPtr swell(const Node& node, float seconds);
 
 /// How a tapped tile, arrow or category button shakes.
-ActionPtr jiggle();
+ActionId jiggle(Node& node);
 
 /// What a chosen tile does until another is chosen.
 ActionPtr wobble();

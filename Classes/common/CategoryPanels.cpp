@@ -65,7 +65,7 @@ void CategoryPanels::open(int index) {
   HintAnimation::stopRotateEffect(*leaving.button);
   entering.button->run(sequence(scaleTo(0.2f, kPressedScale), scaleTo(0.3f, kButtonScale)));
   HintAnimation::setRotateEffect(*entering.button);
-  entering.button->run(jiggle());
+  jiggle(*entering.button);
 
   slide(*leaving.panel, eased(sineIn, moveTo(kLeaveSeconds, setup_.parkingPlace)));
   slide(*entering.panel, eased(sineOut, moveTo(kEnterSeconds, {0, 0})));

@@ -44,7 +44,7 @@ void TilePanel::showFirstPage() {
 bool TilePanel::turnPageAt(Vec2 point) {
   for (const auto& [arrow, pages] : {std::pair(&nextArrow_, 1), std::pair(&prevArrow_, -1)}) {
     if (!ready(*arrow) || !arrow->hit(toLocal(point))) continue;
-    arrow->run(jiggle());
+    jiggle(*arrow);
     turnTo(pageStart_ + pages * layout_.itemsPerPage);
     return true;
   }
@@ -112,6 +112,10 @@ void TilePanel::animate(int item, ActionPtr action) {
 
 void TilePanel::bounce(int item, ActionPtr action) {
   if (Tile* tile = tileOf(item)) tile->bounce = tile->sprite->run(std::move(action));
+}
+
+void TilePanel::shake(int item) {
+  if (Tile* tile = tileOf(item)) tile->bounce = jiggle(*tile->sprite);
 }
 
 void TilePanel::moveMark(int fromItem, int toItem) {

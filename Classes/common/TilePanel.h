@@ -53,6 +53,8 @@ class TilePanel : public Layer {
   void animate(int item, ActionPtr action);
   /// The same for an action that scales the tile, which a page turn therefore cuts short.
   void bounce(int item, ActionPtr action);
+  /// The usual bounce of a tapped tile.
+  void shake(int item);
   /// The tile of the chosen item rocks.
   void moveMark(int fromItem, int toItem);
 

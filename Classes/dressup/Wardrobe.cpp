@@ -164,7 +164,7 @@ bool Wardrobe::pickAt(Vec2 point) {
 }
 
 void Wardrobe::pickStockItem(int item) {
-  panels.openPanel().bounce(item, jiggle());
+  panels.openPanel().shake(item);
   hooks.lockInput(kStockPickLock);
   audio().play("sub panel tap.mp3");
   putOnOrTakeOff(item);

@@ -3,7 +3,6 @@
 texture          a horizontal strip of square frames; each particle shows one of them
 duration         seconds of emission; without it the emitter runs until it is stopped
 rate, burst      particles a second, and particles at once on starting
-additive         whether particles add light to what lies behind them
 gravity, drag    [x, y] in points a second squared, and the loss of speed a second
 sway             points of sideways flutter
 fadeIn, fadeOut  fractions of a life

@@ -19,7 +19,7 @@ enum class Blend {
 };
 
 struct Paint {
-  /// Multiplies each pixel. With alpha 0 the colour is added to what is there.
+  /// Multiplies each pixel.
   glm::vec4 tint{1};
   Blend blend = Blend::Over;
   /// Radians by which colours are turned about the grey axis.

@@ -2,8 +2,6 @@
 
 #include <pango/pangocairo.h>
 
-#include <algorithm>
-#include <cstring>
 #include <filesystem>
 
 #include "platform/core/Handle.h"

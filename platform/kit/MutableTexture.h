@@ -11,7 +11,6 @@ class MutableTexture : public Texture {
  public:
   /// Transparent throughout.
   explicit MutableTexture(PixelSize size) : Texture(size, nullptr) {}
-  explicit MutableTexture(const Image& pixels);
 
   /// Transparent black outside the picture.
   Rgba pixelAt(Vec2 point) const { return holds(point) ? pixels_.at(point) : Rgba{}; }

@@ -7,10 +7,7 @@ namespace glimmer {
 class MyEffect {
  public:
   /// After the delay the node wobbles like jelly, in five steps, and ends at scale (1, 0.8).
-  static void ShakingJelly(Node& node, float stepSeconds, float delaySeconds) {
-    node.run(jelly(stepSeconds, delaySeconds));
-  }
-  static ActionPtr jelly(float stepSeconds, float delaySeconds);
+  static ActionId ShakingJelly(Node& node, float stepSeconds, float delaySeconds);
 };
 
 }  // namespace glimmer

@@ -14,7 +14,6 @@ class MenuItem : public Sprite {
 
   MenuItem(const std::string& picture, Callback callback) : Sprite(picture), callback_(std::move(callback)) {}
 
-  bool enabled() const { return enabled_; }
   void setEnabled(bool enabled) { enabled_ = enabled; }
 
  private:

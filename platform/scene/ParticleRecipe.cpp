@@ -31,7 +31,6 @@ ParticleRecipe ParticleRecipe::load(const std::string& name) {
 
   for (const std::string& colour : list->items("colours")) recipe.colours.push_back(colourOf(colour));
   if (recipe.colours.empty()) recipe.colours.emplace_back(1);
-  recipe.additive = list->flag("additive");
   recipe.duration = list->number("duration");
   recipe.rate = number("rate");
   recipe.burst = number("burst");

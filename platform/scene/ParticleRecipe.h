@@ -24,7 +24,6 @@ struct ParticleRecipe {
   /// A strip of square frames, of which each particle picks one.
   std::shared_ptr<const Texture> texture;
   std::vector<glm::vec3> colours;
-  bool additive = false;
 
   /// How long emission lasts; without it, for ever.
   std::optional<float> duration;

@@ -89,7 +89,7 @@ void ParticleSystem::draw(Renderer& renderer, const Transform& transform) const 
     const float strength = ramp(t, recipe_.fadeIn) * ramp(1 - t, recipe_.fadeOut);
     renderer.draw(*recipe_.texture, {{particle.frame * side, 0}, {side, side}},
                   Rect::around({0, 0}, Vec2(std::lerp(particle.startSize, particle.endSize, t))), place,
-                  {.tint = glm::vec4(particle.colour, recipe_.additive ? 0 : 1) * strength});
+                  {.tint = glm::vec4(particle.colour, 1) * strength});
   }
 }
 

@@ -1,7 +1,7 @@
 #include "platform/scene/Slider.h"
 
+#include <algorithm>
 #include <cmath>
-#include <glm/common.hpp>
 
 namespace glimmer {
 
@@ -15,9 +15,9 @@ Slider::Slider(const std::string& trackPicture, const std::string& thumbPicture,
 }
 
 void Slider::setValue(float value) {
-  value_ = std::clamp(value, range_.minimum, range_.maximum);
-  thumb_->setPosition(size() * Vec2((value_ - range_.minimum) / (range_.maximum - range_.minimum), 0.5f));
-  if (valueChanged_) valueChanged_(value_);
+  value = std::clamp(value, range_.minimum, range_.maximum);
+  thumb_->setPosition(size() * Vec2((value - range_.minimum) / (range_.maximum - range_.minimum), 0.5f));
+  if (valueChanged_) valueChanged_(value);
 }
 
 void Slider::stretchTo(Vec2 scale) {

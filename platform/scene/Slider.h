@@ -19,7 +19,6 @@ class Slider : public Control {
   /// A drag stays within `allowed`; a value set from code may use the whole `range`.
   Slider(const std::string& trackPicture, const std::string& thumbPicture, Range range, Range allowed);
 
-  float value() const { return value_; }
   /// Always reports the value, also if it is unchanged or the slider is hidden.
   void setValue(float value);
   void onValueChanged(std::function<void(float)> callback) { valueChanged_ = std::move(callback); }
@@ -33,7 +32,6 @@ class Slider : public Control {
 
   Range range_;
   Range allowed_;
-  float value_ = 0;
   Sprite* thumb_ = nullptr;
   std::function<void(float)> valueChanged_;
 };

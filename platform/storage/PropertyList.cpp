@@ -9,15 +9,6 @@
 
 namespace glimmer {
 
-namespace {
-
-std::string itemText(const pugi::xml_node& item) {
-  const std::string_view type = item.name();
-  return type == "true" || type == "false" ? item.name() : item.child_value();
-}
-
-}  // namespace
-
 std::optional<PropertyList> PropertyList::load(const std::string& name) {
   const auto content = files().read(name);
   if (!content) return std::nullopt;
@@ -35,9 +26,9 @@ std::optional<PropertyList> PropertyList::load(const std::string& name) {
     const pugi::xml_node value = key.next_sibling();
     auto& items = list.entries_[key.child_value()];
     if (std::string_view(value.name()) == "array") {
-      for (const pugi::xml_node& item : value.children()) items.push_back(itemText(item));
+      for (const pugi::xml_node& item : value.children()) items.emplace_back(item.child_value());
     } else {
-      items.push_back(itemText(value));
+      items.emplace_back(value.child_value());
     }
   }
   return list;

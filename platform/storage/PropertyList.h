@@ -7,7 +7,7 @@
 
 namespace glimmer {
 
-/// A property-list dictionary whose values are single items or flat arrays. A single item reads as an array of one.
+/// A property-list dictionary of texts and numbers, single or in flat arrays. A single item reads as an array of one.
 class PropertyList {
  public:
   /// Reads an asset; one that is missing or damaged is logged.
@@ -18,7 +18,6 @@ class PropertyList {
   /// Empty if there is no such item.
   std::string text(const std::string& key, size_t index = 0) const;
   std::optional<float> number(const std::string& key, size_t index = 0) const;
-  bool flag(const std::string& key) const { return text(key) == "true"; }
 
  private:
   std::map<std::string, std::vector<std::string>> entries_;

@@ -124,7 +124,9 @@ TEST_F(PictureTest, EmptyingTheCacheRereadsFilesAndLeavesLiveSpritesAlone) {
 TEST_F(PictureTest, AMutableTextureShowsItsEditsOnlyOnceAppliedAndRefusesPointsOutside) {
   Image start({200, 100});
   start.at(0, 0) = kRed;
-  const auto texture = std::make_shared<MutableTexture>(start);
+  const auto texture = std::make_shared<MutableTexture>(start.size());
+  texture->setPixelAt({0, 0}, kRed);
+  texture->apply();
   Sprite& sprite = add<Sprite>();
   sprite.setTexture(texture);
   sprite.setAnchor({0, 0});
