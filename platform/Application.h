@@ -26,6 +26,21 @@ class Application {
   virtual void launch() = 0;
   virtual void enterBackground() = 0;
   virtual void enterForeground() = 0;
+
+  /// For hosts, whose systems may report one change several times: only a real change is passed on.
+  void setInBackground(bool inBackground) {
+    if (inBackground == inBackground_) return;
+    inBackground_ = inBackground;
+    if (inBackground) {
+      enterBackground();
+    } else {
+      enterForeground();
+    }
+  }
+  bool inBackground() const { return inBackground_; }
+
+ private:
+  bool inBackground_ = false;
 };
 
 }  // namespace glimmer

@@ -1,6 +1,5 @@
 #include "accessories/DesignExits.h"
 
-#include "common/Buttons.h"
 #include "common/Navigation.h"
 #include "platform/audio/Audio.h"
 #include "platform/graphics/TextureCache.h"
@@ -8,13 +7,6 @@
 #include "platform/scene/Actions.h"
 
 namespace glimmer {
-
-void leaveWithoutSaving(Node& homeButton) {
-  audio().stopAllEffects();
-  TapSound();
-  pressButton(homeButton);
-  navigateTo(Destination::Hub);
-}
 
 void acknowledgeDone(Node& doneButton) {
   audio().stopAllEffects();

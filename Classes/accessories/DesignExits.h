@@ -7,9 +7,7 @@
 
 namespace glimmer {
 
-// The two buttons by which either design scene is left for the hub.
-
-void leaveWithoutSaving(Node& homeButton);
+// How either design scene is left for the hub with its work saved.
 
 /// The done button's sound and dip.
 void acknowledgeDone(Node& doneButton);

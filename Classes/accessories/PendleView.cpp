@@ -1,6 +1,7 @@
 #include "accessories/PendleView.h"
 
 #include "accessories/DesignExits.h"
+#include "common/Buttons.h"
 #include "common/Navigation.h"
 #include "common/SavedDesigns.h"
 #include "common/Sounds.h"
@@ -102,7 +103,7 @@ void PendleView::touchButtons() {
     acknowledgeDone(*doneButton);
     Take_Photo();
   } else if (homeButton->hit(touchPoint)) {
-    leaveWithoutSaving(*homeButton);
+    goHomeBy(*homeButton);
   } else if (const auto arrow = strip_->arrowAt(touchPoint); arrow && idle()) {
     Touch_Method(kTapLock);
     strip_->turnPage(*arrow);

@@ -100,7 +100,7 @@ void Phase5::onTouchesBegan(const Touch& touch) {
     acknowledgeDone(*doneButton);
     Take_Photo();
   } else if (homeButton->hit(touchPoint)) {
-    leaveWithoutSaving(*homeButton);
+    goHomeBy(*homeButton);
   } else {
     panels->press(touch.location);
   }
@@ -115,8 +115,7 @@ void Phase5::onKeyReleased(Key key) {
   if (key != Key::Back) return;
   DisableTouch();
   DisableKeyBack();
-  audio().stopAllEffects();
-  navigateTo(Destination::Hub);
+  returnToHub();
 }
 
 /// The belts leave the slider as it is: their hue is stored with the clip-art's, so it may not be their own.

@@ -1,6 +1,9 @@
 #include "common/Buttons.h"
 
 #include "common/GameState.h"
+#include "common/Navigation.h"
+#include "platform/audio/Audio.h"
+#include "platform/kit/Kit.h"
 #include "platform/kit/MyEffect.h"
 #include "platform/scene/Actions.h"
 
@@ -21,6 +24,13 @@ void pressButton(Node& button) {
   button.setOpacity(kBusy);
   button.run(sequence(delay(kBusySeconds), fadeTo(0, kOpaque)));
   button.run(sequence(scaleTo(kPressSeconds, button.scale() - kScaleStep), scaleTo(kPressSeconds, {1, BtnScaleY})));
+}
+
+void goHomeBy(Node& homeButton) {
+  audio().stopAllEffects();
+  TapSound();
+  pressButton(homeButton);
+  navigateTo(Destination::Hub);
 }
 
 ActionPtr swell(const Node& node, float seconds) {

@@ -13,6 +13,9 @@ inline bool ready(const Node& button) { return button.opacity() == kOpaque; }
 /// The button dips and is busy for two seconds.
 void pressButton(Node& button);
 
+/// Cuts off all sound effects, presses the button and fades to the hub.
+void goHomeBy(Node& homeButton);
+
 /// The node swells by a tenth and comes back to the scale that it has now, taking `seconds` each way.
 ActionPtr swell(const Node& node, float seconds);
 

@@ -138,9 +138,6 @@ void DressupNew::goHome() {
   scheduleOnce(&DressupNew::gotolevel, kLoadingSeconds);
 }
 
-void DressupNew::gotolevel() {
-  audio().stopAllEffects();
-  navigateTo(Destination::Hub);
-}
+void DressupNew::gotolevel() { returnToHub(); }
 
 }  // namespace glimmer

@@ -110,7 +110,7 @@ Sprite& Phase6::createButton(const std::string& picture, float y) {
 void Phase6::Start_Vocal() { audio().play("lets create some beautiful memories by clickng a photo.mp3"); }
 
 void Phase6::onTouchesBegan(const Touch&) {
-  if (homeButton->hit(touchPoint) && ready(*homeButton)) goHome();
+  if (homeButton->hit(touchPoint) && ready(*homeButton)) goHomeBy(*homeButton);
 
   if (presses(*cameraButton)) {
     take_Photo();
@@ -148,22 +148,13 @@ void Phase6::onTouchesEnded(const Touch& touch) {
 }
 
 void Phase6::onKeyReleased(Key key) {
-  if (key != Key::Back) return;
-  audio().stopAllEffects();
-  navigateTo(Destination::Hub);
+  if (key == Key::Back) returnToHub();
 }
 
 bool Phase6::presses(Sprite& button) {
   if (!button.hit(touchPoint) || !button.idle()) return false;
   button.run(sequence(eased(backOut, scaleTo(0.4f, {1.1f, 1})), scaleTo(0.2f, kRestingScale), delay(1)));
   return true;
-}
-
-void Phase6::goHome() {
-  audio().stopAllEffects();
-  TapSound();
-  pressButton(*homeButton);
-  navigateTo(Destination::Hub);
 }
 
 void Phase6::take_Photo() {

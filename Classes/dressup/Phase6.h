@@ -30,7 +30,6 @@ class Phase6 : public SceneLayer {
 
   /// Whether the touch presses this button, which then pulses and is busy.
   bool presses(Sprite& button);
-  void goHome();
   void take_Photo();
   void Appriciation();
   void bringPartnerIn();

@@ -109,9 +109,7 @@ void Spa_View::onTouchLost(const Touch& touch) {
 }
 
 void Spa_View::onKeyReleased(Key key) {
-  if (key != Key::Back) return;
-  audio().stopAllEffects();
-  navigateTo(Destination::Hub);
+  if (key == Key::Back) returnToHub();
 }
 
 void Spa_View::touchTray(int finger) {

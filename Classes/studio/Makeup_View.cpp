@@ -267,9 +267,7 @@ void Makeup_View::letGo() {
 }
 
 void Makeup_View::onKeyReleased(Key key) {
-  if (key != Key::Back) return;
-  audio().stopAllEffects();
-  navigateTo(Destination::Hub);
+  if (key == Key::Back) returnToHub();
 }
 
 void Makeup_View::CheckViewDone() {

@@ -7,9 +7,9 @@ namespace glimmer {
 void MainLoop::run() {
   while (!closed_) {
     SDL_Event event;
-    if (inBackground_ && SDL_WaitEvent(&event) != 0) handle(event);
+    if (application_.inBackground() && SDL_WaitEvent(&event) != 0) handle(event);
     while (SDL_PollEvent(&event) != 0) handle(event);
-    if (!inBackground_) playDueFrames();
+    if (!application_.inBackground()) playDueFrames();
   }
 }
 
@@ -18,18 +18,12 @@ void MainLoop::handle(const SDL_Event& event) {
     closed_ = true;
   } else if (event.type == SDL_WINDOWEVENT) {
     const int change = event.window.event;
-    if (change == SDL_WINDOWEVENT_MINIMIZED) setInBackground(true);
+    if (change == SDL_WINDOWEVENT_MINIMIZED) application_.setInBackground(true);
     if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED || change == SDL_WINDOWEVENT_SHOWN)
-      setInBackground(false);
+      application_.setInBackground(false);
   } else {
     playerInput_.take(event, window_.size());
   }
-}
-
-void MainLoop::setInBackground(bool inBackground) {
-  if (inBackground == inBackground_) return;
-  inBackground_ = inBackground;
-  inBackground ? application_.enterBackground() : application_.enterForeground();
 }
 
 void MainLoop::playDueFrames() {

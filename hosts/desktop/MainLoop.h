@@ -17,7 +17,6 @@ class MainLoop {
 
  private:
   void handle(const SDL_Event& event);
-  void setInBackground(bool inBackground);
   void playDueFrames();
 
   Window& window_;
@@ -25,7 +24,6 @@ class MainLoop {
   Application& application_;
   PlayerInput playerInput_;
   FrameClock clock_{FrameClock::Clock::now()};
-  bool inBackground_ = false;
   bool closed_ = false;
 };
 

@@ -11,17 +11,11 @@ JavaGame::JavaGame(JNIEnv& env, const std::filesystem::path& assetFolder, const 
 
 void JavaGame::showFrame(FrameClock::Clock::time_point now, PixelSize surface) {
   if (!clock_) clock_.emplace(now);
-  for (int due = clock_->takeDueFrames(now); due > 0 && !inBackground_; --due) {
+  for (int due = clock_->takeDueFrames(now); due > 0 && !delegate_.inBackground(); --due) {
     playerInput_.deliver();
     engine_.advanceOneFrame();
   }
   if (surface.x > 0 && surface.y > 0) engine_.draw({.pixels = surface});
-}
-
-void JavaGame::setInBackground(bool inBackground) {
-  if (inBackground == inBackground_) return;
-  inBackground_ = inBackground;
-  inBackground ? delegate_.enterBackground() : delegate_.enterForeground();
 }
 
 }  // namespace glimmer

@@ -21,7 +21,7 @@ class JavaGame {
   /// Plays the frames that are due by `now`, and draws over the whole surface.
   void showFrame(FrameClock::Clock::time_point now, PixelSize surface);
 
-  void setInBackground(bool inBackground);
+  void setInBackground(bool inBackground) { delegate_.setInBackground(inBackground); }
 
   InputQueue& playerInput() { return playerInput_; }
 
@@ -33,7 +33,6 @@ class JavaGame {
   InputQueue playerInput_;
   /// Starts with the first frame, because the app's clock may count from anywhere.
   std::optional<FrameClock> clock_;
-  bool inBackground_ = false;
 };
 
 }  // namespace glimmer
