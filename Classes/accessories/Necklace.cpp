@@ -81,8 +81,9 @@ void Necklace::release(NecklaceSlot& slot) {
 
 Image Necklace::picture() const {
   NodeList nodes{&chainSprite, &pendantSprite};
-  for (size_t place = 0; place < kSlotsPerSide; ++place)
+  for (size_t place = 0; place < kSlotsPerSide; ++place) {
     nodes.insert(nodes.end(), {rightSlots[place], leftSlots[place]});
+  }
   return renderToImage(nodes);
 }
 

@@ -131,8 +131,9 @@ bool SavedDesigns::isWhole(int number) const {
 
 std::vector<std::string> SavedDesigns::pathsOf(int number) const {
   std::vector<std::string> paths;
-  for (size_t part = 0; part < kind_.prefixes.size(); ++part)
+  for (size_t part = 0; part < kind_.prefixes.size(); ++part) {
     paths.push_back(picturePath(number, static_cast<Part>(part)));
+  }
   return paths;
 }
 

@@ -36,7 +36,11 @@ void SceneLayer::Touch_Disable() { input().setEnabled(false); }
 void SceneLayer::Touch_Method(float seconds) {
   const bool whole = lockScope_ == LockScope::WholeInput;
   const auto unlock = whole ? &SceneLayer::Touch_Enable : &SceneLayer::EnableTouch;
-  whole ? Touch_Disable() : DisableTouch();
+  if (whole) {
+    Touch_Disable();
+  } else {
+    DisableTouch();
+  }
   unschedule(unlock);
   scheduleOnce(unlock, seconds);
 }

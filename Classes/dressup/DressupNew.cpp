@@ -19,7 +19,7 @@ constexpr Vec2 kButtonScale{1, BtnScaleY};
 constexpr float kPulseDepth = 0.1f;
 
 constexpr float kStartUpLock = 4;
-/// What starts only when the fade into the scene is over.
+/// Until the fade into the scene is over.
 constexpr float kArrivalDelay = 1;
 constexpr float kCompletionBurstDelay = 1;
 constexpr float kLoadingSeconds = 0.5f;

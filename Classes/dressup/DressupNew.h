@@ -17,6 +17,7 @@ class DressupNew : public SceneLayer {
   void createWardrobe();
   Sprite& createButton(const std::string& picture, Vec2 position, int zOrder);
   void Start_Vocal();
+  /// The start-up lock runs as a delay on the background, apart from the locks that taps set.
   bool startingUp() const { return !backgroundSprite->idle(); }
 
   void onTouchesBegan(const Touch& touch) override;

@@ -68,9 +68,9 @@ Phase6::Phase6() : SceneLayer(LockScope::OwnTouches) {
   demoClass::ZELPromotion_HideMoreButton();
 
   createSprite(*this, "P6_Background.png", kDesignCentre);
-  for (int number = 0; ParticleSystem * &effect : particleSystems) {
-    effect = &AddParticle(*this, fmt::format("DressupParticle_{}.plist", ++number), {1, 1200});
-    effect->stopEmitting();
+  for (size_t index = 0; index < particleSystems.size(); ++index) {
+    particleSystems[index] = &AddParticle(*this, fmt::format("DressupParticle_{}.plist", index + 1), {1, 1200});
+    particleSystems[index]->stopEmitting();
   }
   homeButton = &createSprite(*this, "menu.png", {65, 960}, kHomeButtonZ);
   homeButton->setScaleY(BtnScaleY);
@@ -119,7 +119,11 @@ void Phase6::onTouchesBegan(const Touch&) {
     return;  // Nobody is taken hold of: the lock would swallow the release.
   }
   if (presses(*partnerButton)) {
-    isPartnerIn ? sendPartnerOut() : bringPartnerIn();
+    if (isPartnerIn) {
+      sendPartnerOut();
+    } else {
+      bringPartnerIn();
+    }
     Tap_Sound();
   } else if (presses(*particleButton)) {
     startEffect();

@@ -14,7 +14,9 @@ namespace glimmer {
 
 namespace {
 
-constexpr TilePanel::Layout column(int itemsPerPage, Vec2 topTile, float spacing, float downArrowY = 251.41f,
+constexpr float kDownArrowY = 251.41f;
+
+constexpr TilePanel::Layout column(int itemsPerPage, Vec2 topTile, float spacing, float downArrowY = kDownArrowY,
                                    std::optional<Vec2> touchSize = std::nullopt) {
   return {.tray = {"DS_side panel.png", {703, 540}},
           .nextArrow = {"Makeup_dwon.png", {717.45f, downArrowY}},
@@ -64,7 +66,7 @@ constexpr Rack kRacks[]{
      .stockPattern = "DS_MuflurTh{}.png",
      .stockCount = 8},
     {.prompt = "choose some nice ornaments.mp3",
-     .layout = column(3, {718, 670}, 150, 251.41f, Vec2(50, 80)),
+     .layout = column(3, {718, 670}, 150, kDownArrowY, Vec2(50, 80)),
      .workshop = &kNecklaceWorkshop,
      .firstPickLine = "very pretty.mp3"},
     {.prompt = "pick a nice pair of shoes.mp3", .layout = column(3, {712, 675}, 150), .workshop = &kShoeWorkshop},
@@ -159,7 +161,11 @@ void Wardrobe::valueChanged(float hue) {
 bool Wardrobe::pickAt(Vec2 point) {
   const int item = lookFinished ? Character::kNoItem : panels.openPanel().itemAt(point);
   if (item == Character::kNoItem) return false;
-  rackOf(openCategory()).workshop ? pickDesign(item) : pickStockItem(item);
+  if (rackOf(openCategory()).workshop) {
+    pickDesign(item);
+  } else {
+    pickStockItem(item);
+  }
   return true;
 }
 

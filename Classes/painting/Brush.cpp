@@ -16,7 +16,9 @@ bool bright(Rgba pixel) { return std::max({pixel.r, pixel.g, pixel.b}) > kBright
 Brush::Run measureColumn(const Image& picture, int column) {
   Brush::Run run;
   for (int row = 0; row < picture.height(); ++row) {
-    if (bright(picture.at(column, row)) && run.count++ == 0) run.firstRow = row;
+    if (!bright(picture.at(column, row))) continue;
+    if (run.count == 0) run.firstRow = row;
+    ++run.count;
   }
   return run;
 }

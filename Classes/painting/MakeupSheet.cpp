@@ -33,7 +33,7 @@ constexpr float kTremor = 1;
 
 const Canvases& canvasesOf(MakeupLayer layer) { return kCanvases[static_cast<int>(layer) - 1]; }
 
-/// Most of a canvas is empty. Passes go through this, since pages that are never written take no memory.
+/// Most of a canvas is empty, and takes no memory until it is written: so even a wipe visits only what is painted.
 void forEachPaintedPixel(const MakeupCanvas& canvas, const auto& visit) {
   static constexpr MakeupCanvas::value_type kEmptyColumn{};
   for (int x = 0; x < kCanvasSize.x; ++x) {
@@ -88,7 +88,11 @@ void MakeupSheet::startAfresh(const SparseImage& base, bool showBase) {
     forEachPaintedPixel(creation, [&](int x, int y, Rgba) { creation[x][y] = {}; });
     forEachPaintedPixel(base, [&](int x, int y, Rgba colour) { creation[x][y] = colour; });
   }
-  showBase ? clear() : wipe();
+  if (showBase) {
+    clear();
+  } else {
+    wipe();
+  }
 }
 
 void MakeupSheet::clear() {

@@ -47,7 +47,7 @@ constexpr int kPopupZ = 1000000;
 constexpr Rgba kLabelContour{50, 90, 24, 255};
 constexpr float kTreeSwayAngle = 0.75f;
 
-/// What comes to life only when the fade into the hub is over.
+/// Until the fade into the hub is over.
 constexpr float kArrivalDelay = 1;
 constexpr float kStartUpLock = 1.1f;
 constexpr float kLeaveLock = 2;

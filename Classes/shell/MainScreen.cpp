@@ -24,6 +24,8 @@ constexpr int kPopupZ = 10;
 
 /// The entrance moves in steps of this length.
 constexpr float kBeat = 0.5f;
+constexpr float kArrivalDelay = 1;
+constexpr float kSecondKeyListenerDelay = 2;
 constexpr float kStartUpLock = 3.58f;
 constexpr float kMoodInterval = 4;
 constexpr float kPromotionDelay = 2;
@@ -39,7 +41,13 @@ constexpr float kLogoCoolDown = 2.81f;
 constexpr float kWinkCoolDown = 3;
 constexpr float kBackKeyCoolDown = 1.5f;
 
-enum class Mood { Blink, Happy, HappyBlink, None };
+struct Mood {
+  const char* animation = nullptr;
+  const char* sound = nullptr;
+};
+
+/// One draw in four leaves her as she is.
+constexpr Mood kMoods[]{{"Idle_EB"}, {"Happy", "Girl_Happy.mp3"}, {"Happy_EB"}, {}};
 
 ActionPtr pulse(float seconds) { return sequence(scaleTo(seconds, 1.1f), scaleTo(seconds, 1)); }
 
@@ -72,11 +80,11 @@ MainScreen::MainScreen() {
   showSwitches();
 
   Touch_Method(kStartUpLock);
-  scheduleOnce(&MainScreen::Start_Vocal, 1);
+  scheduleOnce(&MainScreen::Start_Vocal, kArrivalDelay);
   schedule(&MainScreen::Idleanimation, kMoodInterval);
   scheduleOnce(&MainScreen::ShowPopup, kPromotionDelay);
-  scheduleOnce(&MainScreen::EnabledKeyBack, 1);
-  scheduleOnce(&MainScreen::EnableKeyBack, 2);
+  scheduleOnce(&MainScreen::EnabledKeyBack, kArrivalDelay);
+  scheduleOnce(&MainScreen::EnableKeyBack, kSecondKeyListenerDelay);
 }
 
 void MainScreen::Create_PlayArea() {
@@ -137,10 +145,10 @@ void MainScreen::showSwitches() {
 void MainScreen::Start_Vocal() { audio().play(kTitleLine); }
 
 void MainScreen::Idleanimation() {
-  const Mood mood = chance().pick(std::array{Mood::Blink, Mood::Happy, Mood::HappyBlink, Mood::None});
-  if (mood == Mood::None || Girl->hasQueuedAnimation()) return;
-  playMood(mood == Mood::Blink ? "Idle_EB" : mood == Mood::Happy ? "Happy" : "Happy_EB");
-  if (mood == Mood::Happy) run(SoundAction::create("Girl_Happy.mp3", kGirlLineSeconds));
+  const Mood& mood = chance().pick(kMoods);
+  if (!mood.animation || Girl->hasQueuedAnimation()) return;
+  playMood(mood.animation);
+  if (mood.sound) run(SoundAction::create(mood.sound, kGirlLineSeconds));
 }
 
 void MainScreen::playMood(const std::string& animation) {
@@ -229,8 +237,8 @@ void MainScreen::play() {
 
 void MainScreen::answerLogoTap() {
   const auto parts = speaksEnglish() ? std::vector{Title_Bg, Main_Title, Second_Bg, Title_Name} : std::vector{Title_Bg};
-  if (!Bg_Sprite->idle() || std::ranges::none_of(parts, [&](const Sprite* part) { return part->hit(touchPoint); }))
-    return;
+  const bool onLogo = std::ranges::any_of(parts, [&](const Sprite* part) { return part->hit(touchPoint); });
+  if (!onLogo || !Bg_Sprite->idle()) return;
   run(SoundAction::create(kTitleLine, kTitleLineSeconds));
   Bg_Sprite->run(delay(kLogoCoolDown));
   for (Sprite* part : parts) part->run(pulse(kBeat));

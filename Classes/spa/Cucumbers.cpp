@@ -47,7 +47,13 @@ void Cucumbers::pickUp(SpaTool tool, Vec2 finger) {
   salon.tray.inHand(tool).setFlippedX(tool == LeftCucumber);
 }
 
-void Cucumbers::drag(SpaTool tool, Vec2 finger) { tool == CucumberShower ? rinse(finger) : offerToEyes(tool); }
+void Cucumbers::drag(SpaTool tool, Vec2 finger) {
+  if (tool == CucumberShower) {
+    rinse(finger);
+  } else {
+    offerToEyes(tool);
+  }
+}
 
 void Cucumbers::putDown(SpaTool tool) {
   if (tool == CucumberShower) salon.showerJet.turnOff();

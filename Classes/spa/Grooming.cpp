@@ -23,19 +23,19 @@ constexpr Groomer kGroomers[]{
     {PimpleRemover,
      &SpaFace::pimples,
      {-65, 199.2f},
-     Step::pimplesDone,  //
+     Step::pimplesDone,
      "pimple remove.mp3",
      "ALL THE PIMPLES ARE GONE NOW .mp3"},
     {PimpleDotRemover,
      &SpaFace::pimpleDots,
      {-30, 126},
-     Step::pimpleDotsRemoved,  //
+     Step::pimpleDotsRemoved,
      "dark circle Remove.mp3",
      "hmm feeling much better.mp3"},
     {Tweezers,
      &SpaFace::eyebrowHairs,
      {-20, 150.2f},
-     Step::eyebrowsShaped,  //
+     Step::eyebrowsShaped,
      "tweezer.mp3",
      "MY EYE BROWS ARE IN SHAPE .mp3"},
 };
@@ -89,7 +89,11 @@ void Grooming::pickUp(SpaTool tool, Vec2) {
 void Grooming::drag(SpaTool tool, Vec2 finger) {
   const Groomer& groomer = rowFor(tool, kGroomers);
   removerDummy.setPosition(finger + groomer.tipFromFinger);
-  tool == Tweezers ? pluckHairs() : removePimplesUnder(tool);
+  if (tool == Tweezers) {
+    pluckHairs();
+  } else {
+    removePimplesUnder(tool);
+  }
 
   if (std::ranges::all_of(blemishesFor(tool), &SpaFace::Blemish::removed) && salon.progress.finish(groomer.step)) {
     hand.toolEnd();

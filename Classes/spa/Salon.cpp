@@ -30,6 +30,7 @@ void Salon::burstAt(Vec2 point, float seconds) const {
 
 void Salon::RandomVocal() { voice.say(chance().pick(kPraise)); }
 
+/// The background does nothing else, so a delay run on it measures the pause.
 void Salon::playRubbingSound(const std::string& file, float pause) {
   if (!background.idle()) return;
   toolSoundId = audio().play(file);

@@ -64,7 +64,11 @@ void Washing::update() {
     Sprite& dirt = *salon.face.dirtMask;
     dirt.setOpacity(washedOff ? 0 : dirt.opacity() - 1);
   }
-  washedOff ? finish() : salon.rubbing.thin(mask);
+  if (washedOff) {
+    finish();
+  } else {
+    salon.rubbing.thin(mask);
+  }
 }
 
 void Washing::finish() {

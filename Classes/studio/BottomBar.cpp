@@ -1,6 +1,7 @@
 #include "studio/BottomBar.h"
 
 #include "common/Buttons.h"
+#include "common/GameState.h"
 
 namespace glimmer {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/GameState.h"
 #include "common/HueSlider.h"
 #include "common/Sounds.h"
 #include "platform/bridge/demoClass.h"
@@ -165,7 +166,11 @@ void Makeup_View::Action_HairPanel(int item) {
   Hue_Slider->setValue(0);
   state.HairFlagcolor = 0;
   Char_Layer->wearHair(item);
-  item == kNone ? Char_Layer->setHairHue(SpriteWithHue::kStartingHue) : finishStep(StudioTool::Hair, kHairBurst);
+  if (item == kNone) {
+    Char_Layer->setHairHue(SpriteWithHue::kStartingHue);
+  } else {
+    finishStep(StudioTool::Hair, kHairBurst);
+  }
 }
 
 void Makeup_View::Action_EyeBallPanel(int item) {
@@ -247,7 +252,11 @@ void Makeup_View::onTouchesBegan(const Touch&) {
 }
 
 void Makeup_View::onTouchesMoved(const Touch&) {
-  handTools_->holding() ? handTools_->follow(touchPoint) : Char_Layer->Eye_Rotate(touchPoint);
+  if (handTools_->holding()) {
+    handTools_->follow(touchPoint);
+  } else {
+    Char_Layer->Eye_Rotate(touchPoint);
+  }
 }
 
 void Makeup_View::onTouchesEnded(const Touch& touch) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "common/Buttons.h"
+#include "common/GameState.h"
 #include "platform/core/Log.h"
 
 namespace glimmer {
@@ -71,7 +72,11 @@ SidePanel::SidePanel(const Config& config, InputLock lockInput, const std::funct
 void SidePanel::choose(int item) {
   stillAllItems();
   Chosen = item;
-  item == kNone ? bounce(*Items[kNone]) : wobbleChosen();
+  if (item == kNone) {
+    bounce(*Items[kNone]);
+  } else {
+    wobbleChosen();
+  }
 }
 
 void SidePanel::backToFirstPage() { openPage(0, kAtOnce); }

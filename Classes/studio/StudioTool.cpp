@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "common/GameState.h"
+
 namespace glimmer {
 
 namespace {

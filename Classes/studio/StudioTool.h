@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "common/GameState.h"
 #include "painting/DrawMakeover.h"
 
 namespace glimmer {

@@ -19,8 +19,9 @@ void MainLoop::handle(const SDL_Event& event) {
   } else if (event.type == SDL_WINDOWEVENT) {
     const int change = event.window.event;
     if (change == SDL_WINDOWEVENT_MINIMIZED) application_.setInBackground(true);
-    if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED || change == SDL_WINDOWEVENT_SHOWN)
+    if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED || change == SDL_WINDOWEVENT_SHOWN) {
       application_.setInBackground(false);
+    }
   } else {
     playerInput_.take(event, window_.size());
   }

@@ -24,8 +24,9 @@ void PlayerInput::take(const SDL_Event& event, Vec2 windowSize) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button == SDL_BUTTON_LEFT)
+      if (event.button.button == SDL_BUTTON_LEFT) {
         mouse(event.type == SDL_MOUSEBUTTONDOWN ? Kind::Began : Kind::Ended, event.button);
+      }
       break;
     case SDL_MOUSEMOTION:
       if ((event.motion.state & SDL_BUTTON_LMASK) != 0) mouse(Kind::Moved, event.motion);

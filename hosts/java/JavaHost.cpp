@@ -33,7 +33,11 @@ void JavaHost::perform(const HostCall& call) {
     logDiagnostic("{}: called", kAnalyticsLogTag);
     if (!method.exists()) logDiagnostic("{}: Failed to find static method of {}", kAnalyticsLogTag, call.method);
   }
-  call.argument ? method.call({*call.argument}) : method.call();
+  if (call.argument) {
+    method.call({*call.argument});
+  } else {
+    method.call();
+  }
 }
 
 void JavaHost::showMessageBox(const std::string& title, const std::string& text) {

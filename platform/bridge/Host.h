@@ -28,7 +28,7 @@ class Host : public Service<Host> {
 
   virtual void showMessageBox(const std::string& title, const std::string& text) = 0;
 
-  /// Two lower-case letters, or empty if unknown.
+  /// Such as "en". Empty, or no language's code at all, if the system names none.
   virtual std::string languageCode() const = 0;
 
  protected:

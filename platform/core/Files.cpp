@@ -46,8 +46,9 @@ std::optional<std::string> readFile(const fs::path& path) {
   std::string content;
   if (file) {
     std::array<char, 1 << 16> block{};
-    while (const size_t count = std::fread(block.data(), 1, block.size(), file.get()))
+    while (const size_t count = std::fread(block.data(), 1, block.size(), file.get())) {
       content.append(block.data(), count);
+    }
     if (std::ferror(file.get()) == 0) return content;
   }
   logError("cannot read {}: {}", path.string(), std::strerror(errno));

@@ -4,7 +4,7 @@
 
 namespace glimmer {
 
-/// Base of the platform's one-of-a-kind objects. The Engine owns them; while one lives, `current` finds it.
+/// Base of the platform's one-of-a-kind objects. The Engine or the host owns each; while it lives, `current` finds it.
 template <class T>
 class Service {
  public:

@@ -72,12 +72,11 @@ void packRow(std::span<const Rgba> row, PngAlpha alpha, std::vector<std::uint8_t
   }
   std::uint8_t* next = packed.data();
   for (const Rgba pixel : row) {
-    if (alpha == PngAlpha::Straight) {
-      const Rgba stored = straight(pixel);
-      next = std::copy_n(&stored.r, sizeof stored, next);
-    } else {
-      next = std::copy_n(&pixel.r, 3, next);
-    }
+    const Rgba stored = alpha == PngAlpha::Straight ? straight(pixel) : pixel;
+    *next++ = stored.r;
+    *next++ = stored.g;
+    *next++ = stored.b;
+    if (alpha == PngAlpha::Straight) *next++ = stored.a;
   }
 }
 

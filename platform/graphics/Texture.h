@@ -43,8 +43,10 @@ class Texture {
   void bind(bool muchReduced = false) const;
 
  protected:
-  /// A transparent picture of which nothing is stored yet.
-  Texture(PixelSize size, std::nullptr_t) : size_(size) {}
+  struct NothingStored {};
+
+  /// A transparent picture that takes no memory until `store` is called.
+  Texture(PixelSize size, NothingStored) : size_(size) {}
 
   /// From now on the picture is `part`, with its top left at `corner`, and transparent all round it.
   void store(const Image& part, PixelSize corner);

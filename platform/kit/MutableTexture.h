@@ -10,7 +10,7 @@ namespace glimmer {
 class MutableTexture : public Texture {
  public:
   /// Transparent throughout.
-  explicit MutableTexture(PixelSize size) : Texture(size, nullptr) {}
+  explicit MutableTexture(PixelSize size) : Texture(size, NothingStored{}) {}
 
   /// Transparent black outside the picture.
   Rgba pixelAt(Vec2 point) const { return holds(point) ? pixels_.at(point) : Rgba{}; }

@@ -7,7 +7,8 @@ Control::Control() {
       .began =
           [this](const Touch& touch) {
             if (held_ || !showing()) return false;
-            return held_ = press(toLocal(touch.location));
+            held_ = press(toLocal(touch.location));
+            return held_;
           },
       .moved = [this](const Touch& touch) { slide(toLocal(touch.location)); },
       .ended =

@@ -33,7 +33,8 @@ void Director::finishChange() {
 }
 
 void Director::draw(Renderer& renderer) const {
-  if (const auto& shown = fade_ && fade_->pastMidway() ? next_ : running_) shown->render(renderer);
+  const Scene* shown = fade_ && fade_->pastMidway() ? next_.get() : running_.get();
+  if (shown) shown->render(renderer);
   if (fade_) fade_->draw(renderer);
 }
 

@@ -22,8 +22,9 @@ void InputQueue::addTouch(Kind kind, int finger, Vec2 place) {
 void InputQueue::deliver() {
   std::set<int> moved;
   auto event = pending_.begin();
-  // A second move of one finger belongs to its next touch, and waits for the next frame with all that follows it.
-  for (; event != pending_.end() && (event->kind != Kind::Moved || moved.insert(event->finger).second); ++event) {
+  for (; event != pending_.end(); ++event) {
+    // A second move of one finger belongs to its next touch, and waits for the next frame with all that follows it.
+    if (event->kind == Kind::Moved && !moved.insert(event->finger).second) break;
     switch (event->kind) {
       case Kind::Began:
         input().touchBegan(event->finger, event->location);

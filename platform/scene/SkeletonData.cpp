@@ -27,8 +27,9 @@ class Reader {
     data_.page = textures().get(atlas.at("page"));
     for (const json& bone : skeleton.at("bones")) readBone(bone);
     for (const json& slot : skeleton.at("slots")) readSlot(slot, atlas.at("regions"));
-    for (const auto& [name, animation] : skeleton.at("animations").items())
+    for (const auto& [name, animation] : skeleton.at("animations").items()) {
       data_.animations[name] = readAnimation(animation);
+    }
   }
 
  private:
@@ -37,8 +38,9 @@ class Reader {
   static std::vector<Key> readKeys(const json& listed) {
     static const std::map<std::string, Key::Ease> kEases{{"smooth", Key::Ease::Smooth}, {"linear", Key::Ease::Linear}};
     std::vector<Key> keys;
-    for (const json& key : listed)
+    for (const json& key : listed) {
       keys.push_back({key.at("time"), key.at("value"), kEases.at(key.value("ease", "smooth"))});
+    }
     return keys;
   }
 

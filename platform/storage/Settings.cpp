@@ -44,8 +44,9 @@ std::string serialise(const Settings::Values& values) {
 void setAside(const fs::path& file) {
   std::error_code failure;
   fs::path aside = file.string() + ".damaged";
-  for (int number = 2; fs::exists(aside, failure); ++number)
+  for (int number = 2; fs::exists(aside, failure); ++number) {
     aside = fmt::format("{}.damaged-{}", file.string(), number);
+  }
   fs::rename(file, aside, failure);
   if (failure) {
     logError("{} is damaged and cannot be set aside: {}", file.string(), failure.message());
