@@ -1,12 +1,10 @@
 #include "common/SavedDesigns.h"
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <limits>
 #include <random>
 
 #include "GameTest.h"
+#include "harness/FileSizeLimit.h"
 #include "platform/core/Log.h"
 #include "platform/graphics/Png.h"
 
@@ -28,24 +26,6 @@ struct DesignKind {
 };
 
 void PrintTo(const DesignKind& kind, std::ostream* out) { *out << kind.name; }
-
-/// No file may grow beyond `bytes` while this lives. A write that would is refused, or kills the program.
-class FileSizeLimit {
- public:
-  FileSizeLimit(rlim_t bytes, void (*onExcess)(int)) : handler_(std::signal(SIGXFSZ, onExcess)) {
-    getrlimit(RLIMIT_FSIZE, &before_);
-    const rlimit limit{bytes, before_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &before_);
-    std::signal(SIGXFSZ, handler_);
-  }
-
- private:
-  void (*handler_)(int);
-  rlimit before_{};
-};
 
 /// Each file of a save is larger than the one before it, and the settings file is the largest, so that a limit on
 /// the size of files stops a save at any chosen step.

@@ -9,6 +9,7 @@
 #include "harness/NecklacePlayer.h"
 #include "harness/PlayThrough.h"
 #include "harness/ShoePlayer.h"
+#include "harness/SpaPlayer.h"
 #include "harness/StudioPlayer.h"
 #include "platform/audio/MixerSpeaker.h"
 
@@ -119,6 +120,17 @@ class AssetsTest : public GameTest {
     }
   }
 
+  /// Of a pair, only the one that is picked up first is sure to be spoken of.
+  void tryTheSpaFromTheRight() {
+    way.goTo(Destination::Spa);
+    game.wait(1.3s);
+    SpaPlayer player(game);
+    for (const char* icon : {"SV_Cucumberon-plateR.png", "SV_rightEyeCreamonplate.png"}) {
+      player.turnPages(2);
+      player.lay(icon, 470);
+    }
+  }
+
   void tryAnotherLanguage() {
     constexpr const char* kEnglishFlag = "Language_10.png";
     for (const char* flag : {"Language_0.png", kEnglishFlag}) {
@@ -154,6 +166,7 @@ TEST_F(AssetsTest, AllThatIsAskedForIsThereAndAllThatIsThereIsAskedFor) {
     tryEveryShoe();
     tryEveryOutfit();
     tryAllMakeup();
+    tryTheSpaFromTheRight();
     tryAnotherLanguage();
 
     for (const std::string& name : game.speaker.started) unused.erase(name);

@@ -5,7 +5,9 @@
 #include <glm/geometric.hpp>
 #include <stdexcept>
 
+#include "harness/DressUpPlayer.h"
 #include "harness/NecklacePlayer.h"
+#include "harness/PlayThrough.h"
 #include "harness/SpaPlayer.h"
 #include "harness/StudioPlayer.h"
 #include "shell/AndroidJNI.h"
@@ -43,6 +45,13 @@ constexpr Task kTasks[]{
      }},
     {Destination::Studio, 2500, [](Game& game) { StudioPlayer(game).doWholeMakeover(); }},
     {Destination::NecklaceDesign, 2000, [](Game& game) { NecklacePlayer(game).design(); }},
+    {Destination::DressUp, 1200,
+     [](Game& game) {
+       DressUpPlayer player(game);
+       player.waitForStart();
+       for (const Category category : {Category::Dress, Category::Hair, Category::Muffler}) player.pick(category, 1);
+       player.finish();
+     }},
 };
 
 Rect onScreen(const Node& node) { return transformed(node.toScreen(), Rect{{0, 0}, node.size()}); }
@@ -74,6 +83,7 @@ void Monkey::visit(Destination scene) {
     game_.launch(dice_());
     playInPassing();
   }
+  if (scene == Destination::DressUp && oneIn(3)) PlayThrough(game_).makeDesigns();
   way_.goTo(scene);
   if (oneIn(2)) takeOverFromAPlayer(scene);
 

@@ -14,12 +14,16 @@
 namespace glimmer {
 
 void PlayThrough::play() {
-  designNecklace();
-  designShoes();
+  makeDesigns();
   relaxInSpa();
   putOnMakeup();
   dressUp();
   takePhoto();
+}
+
+void PlayThrough::makeDesigns() {
+  designNecklace();
+  designShoes();
 }
 
 void PlayThrough::designNecklace() {

@@ -17,6 +17,8 @@ class PlayThrough {
 
   /// From the splash of a game just launched: title, hub, necklace, shoes, spa, studio, dress-up, photo, hub.
   void play();
+  /// Only the first part, from anywhere: saves a necklace and a pair of shoes.
+  void makeDesigns();
 
   /// The copy of the photo in the gallery, once it has been taken.
   const std::filesystem::path& photo() const { return photo_; }
