@@ -73,4 +73,4 @@ def muffler_thumbnail(number):
 
 @asset("DS_shadow.png")
 def floor_shadow():
-    return centred(glow(0, 0, 120, 30, SHADOW, 0.42), 240, 60)
+    return centred(glow(0, 0, 120, 30, SHADOW, 0.32), 240, 60)
