@@ -12,23 +12,23 @@ from art.kit.svg import both_sides, ellipse, glow, group, inside, line, linear, 
 AXIS = shape.FIGURE_OFFSET[0] + shape.AXIS * shape.FIGURE_SCALE[0]
 
 # Joints of (x, y, width) from the shoulder to the wrist; the elbow is the fourth.
-OPEN_ARM = [(-52, 224, 30), (-58, 254, 29), (-66, 296, 26), (-74, 331, 22), (-85, 358, 23.5), (-101, 393, 17.5),
-            (-114, 418, 13)]
-BENT_ARM = [(52, 224, 29), (63, 250, 28), (91, 291, 23.5), (106, 315, 20), (93, 333, 21), (78, 351, 16),
-            (66, 363, 12.5)]
+OPEN_ARM = [(-52, 224, 30), (-58, 254, 30), (-66, 294, 27), (-74, 327, 23.5), (-85, 353, 25), (-100, 386, 19),
+            (-112, 410, 14.5)]
+BENT_ARM = [(52, 224, 30), (67, 250, 29.5), (94, 288, 26), (109, 316, 26.5), (98, 336, 24.5), (82, 355, 18.5),
+            (68, 370, 14.5)]
 
 # A hand is its palm, then its fingers from the farthest to the nearest.
-OPEN_HAND = ([(-114, 418, 13), (-119, 427, 15), (-128, 437, 17.5)],
-             [(-117, 428, 9.5), (-119, 441, 7.5), (-122, 450, 5.8), (-126, 457, 4.6)],
-             [(-131, 432, 6), (-142, 437, 5), (-152, 437.5, 3.8)],
-             [(-131, 435, 6.2), (-145, 443, 5.4), (-157, 447, 4)],
-             [(-130, 438, 6.4), (-143, 448, 5.6), (-156, 455, 4.2)],
-             [(-127, 440, 6.8), (-137, 451, 5.8), (-147, 460, 4.2)])
-HIP_HAND = ([(66, 363, 12.5), (57, 367, 14.5), (45, 371, 17)],
-            [(45, 377, 5.2), (37, 385, 4.4), (30, 392, 3.2)],
-            [(42, 374, 5.6), (29, 382, 4.8), (18, 389, 3.4)],
-            [(41, 370, 5.8), (27, 377, 5), (13, 384, 3.6)],
-            [(43, 365.5, 6), (29, 369.5, 5), (15, 375, 3.6)])
+OPEN_HAND = ([(-112, 410, 14.5), (-117, 419, 17), (-125, 429, 21)],
+             [(-115, 420, 11), (-115, 433, 8.6), (-117, 441, 7), (-120, 447, 5.6)],
+             [(-130, 424, 7), (-140, 430, 6), (-149, 431, 4.8)],
+             [(-130, 428, 7.2), (-142, 437, 6.4), (-152, 442, 5.2)],
+             [(-128, 431, 7.4), (-139, 442, 6.6), (-150, 449, 5.4)],
+             [(-124, 433, 7.6), (-133, 445, 6.6), (-142, 453, 5.4)])
+HIP_HAND = ([(68, 370, 14.5), (59, 374, 17), (48, 378, 20.5)],
+            [(49, 385, 6.4), (42, 393, 5.6), (36, 399, 4.4)],
+            [(45, 382, 6.8), (34, 390, 6), (25, 397, 4.8)],
+            [(43, 377, 7), (30, 385, 6.2), (20, 391, 5)],
+            [(45, 372, 7.2), (31, 378, 6.2), (20, 383, 5)])
 
 _LEGS = ([(-23, 430, 50), (-23, 500, 48), (-21, 570, 40), (-19.5, 618, 35), (-20, 646, 34), (-23, 680, 40.5),
           (-23.5, 712, 40), (-21.5, 756, 29.5)],
@@ -86,10 +86,10 @@ def upper_body():
     parts = [_TRUNK, *(limb(joints) for joints in (OPEN_ARM, BENT_ARM, *OPEN_HAND, *HIP_HAND))]
     finger_gaps = [[lerp(a[:2], b[:2], 0.5) for a, b in zip(one, other)]
                    for hand in (OPEN_HAND[2:], HIP_HAND[1:]) for one, other in zip(hand, hand[1:])]
-    creases = [[(94, 313), (98, 314), (102, 316)]]
+    creases = [[(95, 314), (100, 315), (105, 317)]]
     collarbones = both_sides(strokes([[(5, 212), (16, 208.5), (32, 209)]], 1.6, SKIN.dark, 0.7))
     lights = group(sheen([(x - 3, y) for x, y, _ in arm], 6, SKIN.pale) for arm in (OPEN_ARM, BENT_ARM[:4]))
-    elbow = glow(-72, 331, 8, 9, SKIN.dark, 0.3)
+    elbow = glow(-72, 327, 8, 9, SKIN.dark, 0.3)
     return (_skin(parts, 3.2) + lights + elbow + collarbones + inside(_TRUNK, glow(0, 177, 22, 15, SKIN.line, 0.75))
             + strokes(finger_gaps + creases, 0.9, SKIN.line, 0.9, 0.7) + _nails(OPEN_HAND) + _nails(HIP_HAND))
 
@@ -103,4 +103,4 @@ def base_outfit():
 
 def hand_on_hip():
     """The part of the bent arm that lies over her clothes."""
-    return inside("M0 340H60V400H0Z", masked(upper_body(), group(path(d, "#fff", "#fff", 1.6) for d in forearms())))
+    return inside("M0 340H60V410H0Z", masked(upper_body(), group(path(d, "#fff", "#fff", 1.6) for d in forearms())))

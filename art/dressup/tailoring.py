@@ -55,7 +55,7 @@ def sash(tones, height=14):
 
 def on_shoulders(sleeve):
     """A short sleeve that hangs from (0, 0) on the right shoulder, on both arms."""
-    return mirrored(place(sleeve, 52, 222, turn=-10)) + place(sleeve, 52, 222, turn=-26)
+    return mirrored(place(sleeve, 52, 222, turn=-10)) + place(sleeve, 52, 222, turn=-31)
 
 
 def puff(tones, cuff, size=1):
