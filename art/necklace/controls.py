@@ -87,4 +87,4 @@ def charm_thumbnail(number):
 def new_design_tile():
     necklace = resting(place(loop(1, 0.5), 0, -30) + place(pendant(1), 0, 26, 0.32), 1.5)
     badge = place(symbol_button(MINT, icons.plus, 19), 30, 46)
-    return centred(_velvet_tile(100, 130, necklace) + badge, 200, 225, shown_at=0.9)
+    return centred(place(_velvet_tile(100, 130, necklace) + badge, -5), 200, 225, shown_at=0.9)

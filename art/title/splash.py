@@ -19,7 +19,7 @@ def splash():
 @asset("Icon.png")
 def icon():
     outline = rounded(-122, -122, 244, 244, 54)
-    girl = place(place(portrait(happy=True), -AXIS, -440), 0, -2, 0.39, -5)
+    girl = place(place(portrait(happy=True), -AXIS, -440), 0, 5, 0.385, -5)
     return centred(group(path(outline, radial(PINK.pale, PINK.light, PINK.mid, LILAC.mid, radius=0.72)),
                          inside(outline, girl), gold_edge(outline, 8), place(heart(ROSE, 25), 92, 92, turn=16),
                          place(sparkle(GOLD, 26), -92, -86), place(sparkle(GOLD, 14), 100, -66)), 256, 256)
