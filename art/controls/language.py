@@ -6,8 +6,8 @@ from art.kit.catalogue import asset, centred
 from art.kit.curves import polar, polygon
 from art.kit.motifs import butterfly, sparkle
 from art.kit.palette import GOLD, LILAC, PINK, SKY, WHITE
-from art.kit.scenery import posy
-from art.kit.svg import both_sides, circle, group, inside, line, linear, path, place, rect, text
+from art.kit.scenery import posy, twinkles
+from art.kit.svg import both_sides, circle, group, inside, line, linear, path, place, radial, rect, text
 from art.kit.widgets import gold_edge, panel, tile
 
 RED, BLUE, YELLOW, GREEN, NAVY, CHARCOAL = "#ec3a4c", "#2f62c9", "#ffd23f", "#23a060", "#27408f", "#3b3345"
@@ -81,7 +81,9 @@ def language_card(number):
 
 @asset("PopUp_Bg.png")
 def dimmer():
-    return centred(rect(-384, -640, 768, 1280, "#5a1f9c", opacity=0.68), 768, 1280)
+    """Dense and reddish, because a thin violet turns the garden's greens to grey."""
+    dusk = radial((0.3, "#d56fe0", 0.8), (1, "#7a2cc0", 0.84), radius=0.68)
+    return centred(rect(-384, -640, 768, 1280, dusk) + twinkles((-370, -620, 740, 1240), 60, 4), 768, 1280)
 
 
 @asset("PopUp_Box.png")

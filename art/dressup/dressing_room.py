@@ -4,7 +4,7 @@ from art.dressup.cloth import Skirt
 from art.dressup.trims import beads, fringe
 from art.kit.catalogue import asset, backdrop
 from art.kit.decor import garland, hat_box, swag, tiled_floor
-from art.kit.jewels import DIAMOND, gem, set_gem, wire
+from art.kit.jewels import DIAMOND, gem, pearl, set_gem, wire
 from art.kit.modelling import panel, strokes
 from art.kit.motifs import bow, heart, leafy_rose, sparkles
 from art.kit.palette import CREAM, GOLD, LEMON, LILAC, MINT, PEACH, PINK, SHADOW, SKY, WHITE, mix
@@ -52,7 +52,10 @@ def _curtain():
 
 def _pelmet():
     drop = line("M0 50V112", GOLD.mid, 2) + place(gem("pear", DIAMOND, 24), 0, 122)
-    cornice = rect(-320, -5, 790, 42, linear(CREAM.mid, WHITE, CREAM.mid)) + gold_edge("M-320 34H470V37H-320Z", 4)
+    scrolls = both_sides(wire("M12 4C24 12 30-8 44-6C56-4 52 8 45 4", 2.4)) + heart(PINK, 9)
+    frieze = (place(scrolls, x, 15) + place(pearl(4.5), x + 66, 15) for x in range(-396, 463, 132))
+    cornice = group(rect(-320, -5, 790, 42, linear(LILAC.mid, LILAC.light, LILAC.pale)), frieze,
+                    gold_edge("M-320 34H470V37H-320Z", 4))
     return group((place(swag(PINK), x, 38, 0.66) for x in range(-330, 463, 132)),
                  (place(drop, x) for x in (-132, 0, 132)), cornice,
                  (place(bow(LILAC, 22), x, 50) for x in range(-264, 397, 132)))

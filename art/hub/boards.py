@@ -13,12 +13,15 @@ OUTLINE = ("M0-24C20-24 30-20 60-20Q68-20 68-13Q75-10 75 0Q75 10 68 13Q68 20 60 
 # The game's label stands this far above the picture's centre.
 RAISES = {"Makeup": 8}
 USUAL_RAISE = 5
+# This board hangs by the screen's edge, and its word is short in every language.
+WIDTHS = {"Spa": 0.76}
 
 
 def _board(word, tones, lettering=""):
     face = (path(OUTLINE, linear(mix(tones.mid, tones.dark, 0.4), tones.dark, mix(tones.dark, tones.line, 0.6)))
             + inside(OUTLINE, rect(-80, -26, 160, 20, linear((0, WHITE, 0.5), (1, WHITE, 0.04)))))
-    board = shadowed(face + gold_edge(OUTLINE, 3.6), SHADOW, 1.2, (0, 3), 0.5) + lettering
+    framed = place(face + gold_edge(OUTLINE, 3.6), scale=(WIDTHS.get(word, 1), 1))
+    board = shadowed(framed, SHADOW, 1.2, (0, 3), 0.5) + lettering
     return centred(place(board, 0, -RAISES.get(word, USUAL_RAISE)), 160, 72)
 
 

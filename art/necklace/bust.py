@@ -1,11 +1,11 @@
 """The velvet display bust, on its gilded stand."""
 
 from art.kit.catalogue import asset
-from art.kit.curves import taper
+from art.kit.curves import spaced, taper
 from art.kit.jewels import metal, pearl, set_gem, wire
 from art.kit.motifs import bow
 from art.kit.palette import GOLD, PINK, SHADOW
-from art.kit.svg import blurred, both_sides, ellipse, glow, group, inside, line, linear, path, place
+from art.kit.svg import blurred, both_sides, circle, ellipse, glow, group, inside, line, linear, path, place
 from art.kit.widgets import gilding, pearls
 from art.necklace.layout import BUST_AT, VELVET, placed_at
 
@@ -33,6 +33,14 @@ def _velvet():
             + line(_FORM, VELVET.line, 2.5) + group(creases))
 
 
+def _embroidery():
+    """A vine stitched along the left edge, tone on tone so that it never vies with the necklace."""
+    sprig = (line("M-22 0C-10-9 8 9 22 0M-4-1C4-16 20-16 18-7C17-2 10-4 12-8", VELVET.pale, 1.8)
+             + path(taper([(-18, -4), (-16, -12), (-8, -18)], 6), VELVET.pale) + circle(4, 9, 2, VELVET.pale))
+    course = [(180, 400), (200, 510), (240, 622), (296, 718), (356, 786)]
+    return group((place(sprig, x, y, turn=heading) for x, y, heading in spaced(course, 44)), opacity=0.45)
+
+
 def _cap():
     knob = metal("M-26-12C-10-16-7-22-7-28H7C7-22 10-16 26-12Z") + place(set_gem("round", PINK, 30), 0, -42)
     return (metal("M-70-4Q0-28 70-4V10Q0 32-70 10Z", bevel=3) + ellipse(0, -4, 70, 14, gilding(), GOLD.line, 1.8)
@@ -51,7 +59,7 @@ def _stand():
 def display_bust():
     """In scene coordinates."""
     piping = wire("M152 378C156 470 188 590 246 690C290 766 346 822 391 842", 5) + place(pearl(8), 153, 376)
-    return group(place(_stand(), _CHEST_X, 862), _velvet(), both_sides(piping, _CHEST_X),
+    return group(place(_stand(), _CHEST_X, 862), _velvet(), both_sides(_embroidery() + piping, _CHEST_X),
                  place(_cap(), _NECK_X, 100), place(bow(PINK, 44), _CHEST_X, 848))
 
 

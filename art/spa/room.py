@@ -5,6 +5,7 @@ from art.kit.curves import along, taper
 from art.kit.jewels import wire
 from art.kit.motifs import bubble, flower, lathed, leaf, shine, sparkles, turned
 from art.kit.palette import CREAM, GOLD, LEAF, LEMON, LILAC, MINT, PEACH, PINK, SKY, WHITE, mix
+from art.kit.scenery import cloud
 from art.kit.svg import (blurred, both_sides, circle, ellipse, faded, glow, group, inside, line, linear, path, place,
                          radial, rect, shadowed)
 from art.spa.materials import AQUA, WOOD, folded_towel, scattered, suds
@@ -36,11 +37,10 @@ def blossom_branch():
 
 
 def garden():
-    clouds = (ellipse(x, y, rx, ry, WHITE) for x, y, rx, ry in
-              ((270, 222, 60, 15), (286, 206, 32, 18), (250, 212, 22, 13), (560, 420, 70, 16), (200, 470, 60, 14)))
+    clouds = (place(cloud(SKY), *spot) for spot in ((290, 216, 0.62), (574, 410, 0.6), (186, 440, 0.5)))
     ripples = (shine([(x, y), (x + 30 + chance * 30, y)], 3) for x, y, chance in scattered((150, 800, 600, 900), 44, 6))
     return (rect(150, 80, 470, 730, linear("#8fd0ff", "#d3efff", "#fff4e4", "#ffe6ef"))
-            + glow(MIDDLE, 420, 280, 280, WHITE, 0.8) + blurred(group(clouds, opacity=0.9), 2)
+            + glow(MIDDLE, 420, 280, 280, WHITE, 0.8) + group(clouds)
             + path("M150 690C200 600 240 620 300 700C420 740 520 580 620 650V810H150Z", linear("#cdc6f6", "#e8ecff"))
             + path("M150 740C230 690 320 760 400 760C480 760 560 690 620 720V810H150Z", linear("#a5e4bd", "#dcf8d8"))
             + rect(150, 790, 470, 190, linear("#c8f1fb", "#8fd8f0")) + group(ripples) + faded(blossom_branch(), 0.85))

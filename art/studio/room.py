@@ -7,9 +7,9 @@ from art.kit.jewels import DIAMOND, gem, set_gem
 from art.kit.motifs import HEART, bow, candy, leaf, rose, sparkle, star
 from art.kit.palette import CREAM, GOLD, LEMON, LILAC, MINT, PEACH, PINK, SHADOW, SKY, WHITE
 from art.kit.scenery import arch
-from art.kit.svg import (blurred, both_sides, circle, ellipse, faded, glow, group, inside, line, linear, path, place,
-                         radial, rect, shadowed)
-from art.kit.widgets import gold_edge
+from art.kit.svg import (blurred, both_sides, circle, disc, ellipse, faded, glow, group, inside, line, linear, path,
+                         place, radial, rect, rounded, shadowed)
+from art.kit.widgets import gold_edge, quilting
 from art.studio.tools import blush_brush, shadow_brush, tube
 
 MIDDLE = 384
@@ -78,7 +78,12 @@ def _pendants():
 
 
 def _dresser():
-    drawer = rect(-30, 1108, 250, 120, MINT.light, GOLD.mid, 5, 18) + place(rose(GOLD, 15), 62, 1168)
+    front = rounded(12, 1106, 260, 150, 20)
+    padding = inside(front, place(quilting(260, 150, MINT, 36), 142, 1180),
+                     blurred(line(front, MINT.dark, 14, opacity=0.5), 5))
+    pull = gold_edge(disc(62, 1194, 17), 4.6) + place(set_gem("heart", PINK, 24), 62, 1170)
+    drawer = (shadowed(path(front, linear(MINT.light, MINT.mid)), MINT.line) + padding + gold_edge(front, 5)
+              + shadowed(pull, MINT.line, 2, (0, 3), 0.5))
     return (rect(0, DRESSER_Y - 16, 768, 80, linear(CREAM.dark, CREAM.mid, CREAM.light))
             + rect(0, 1070, 768, 210, linear(MINT.mid, MINT.light, MINT.mid)) + both_sides(drawer, MIDDLE)
             + rect(0, 1076, 768, 22, linear((0, MINT.line, 0.4), (1, MINT.line, 0)))

@@ -1,18 +1,19 @@
 """The lane itself: a path that winds through blossom to a palace under a rainbow."""
 
+import math
 import random
 
 from art.kit.catalogue import asset, backdrop
 from art.kit.curves import along, polygon
-from art.kit.motifs import butterfly, flower
-from art.kit.palette import CREAM, LEAF, LEMON, LILAC, PINK, WHITE
+from art.kit.motifs import butterfly, flower, pearl_dot
+from art.kit.palette import CREAM, LEAF, LEMON, LILAC, PINK, WHITE, mix
 from art.kit.scenery import blossom_tree, bush, castle, cloud, rainbow, twinkles
-from art.kit.svg import blurred, faded, glow, group, inside, linear, path, place, rect
+from art.kit.svg import blurred, faded, glow, group, inside, line, linear, path, place, rect
 
 HORIZON = 700
 # Points of the lane's middle, from the palace gate to the foot of the view.
 LANE = ((520, 700), (545, 745), (490, 810), (500, 900), (560, 1010), (540, 1140), (440, 1330))
-COBBLES = (WHITE, PINK.pale, PINK.pale, LILAC.pale, PINK.light)
+COBBLES = (CREAM.mid, PINK.pale, PINK.pale, mix(LILAC.pale, LILAC.light, 0.4), mix(PINK.pale, PINK.light, 0.6))
 
 
 def _depth(y):
@@ -35,18 +36,36 @@ def _land():
             + place(castle(), 520, 698, 0.92) + path(near, linear("#c9f3c4", "#86d9a4", "#4dba94")))
 
 
+def _cobble(colour):
+    """A rounded slab 100 wide and 100 deep, for the lane to foreshorten."""
+    top = linear(mix(colour, WHITE, 0.6), colour, mix(colour, PINK.light, 0.5))
+    return rect(-50, -38, 100, 100, PINK.dark, corner=34, opacity=0.4) + rect(-50, -50, 100, 100, top, corner=34)
+
+
 def _lane():
-    spine = [(x, y, 210 * _depth(y)) for x, y, _ in along(LANE, 60)]
-    outline = polygon([(x - half, y) for x, y, half in spine] + [(x + half, y) for x, y, half in reversed(spine)])
-    chance, stones, y, row = random.Random(2), [], HORIZON + 6, 0
-    while y < 1310:
-        size = 40 * _depth(y)
-        middle = min(spine, key=lambda point: abs(point[1] - y))[0]
-        stones += [rect(middle + (n + row % 2 / 2) * size * 2.1, y, size * 1.9, size * 0.85,
-                        chance.choice(COBBLES), corner=size * 0.4, opacity=0.75)
-                   for n in range(-4, 4)]
-        y, row = y + size, row + 1
-    return path(outline, linear("#fdd3e0", "#f29cc6"), CREAM.light, 5) + inside(outline, stones)
+    spine = [(x, y, 210 * _depth(y)) for x, y, _ in along(LANE, 240)]
+    edges = [[(x + side * half, y) for x, y, half in spine] for side in (-1, 1)]
+    outline = polygon(edges[0] + edges[1][::-1])
+    chance, stones, y, row = random.Random(2), [], HORIZON + 2, 0
+    while y < 1330:
+        middle, _, half = min(spine, key=lambda point: abs(point[1] - y))
+        width, depth = half * 0.42, 50 * _depth(y) ** 1.15
+        stones += [place(_cobble(chance.choice(COBBLES)), middle + (n + row % 2 / 2) * width, y,
+                         (width * 0.0091, depth * 0.008), chance.uniform(-2, 2)) for n in range(-4, 4)]
+        y, row = y + depth * 1.04, row + 1
+    verge = blurred(line(outline, PINK.mid, 18, opacity=0.5), 6)
+    kerb = (place(pearl_dot(CREAM, 13 * _depth(y)), x, y) for edge in edges for x, y in _receding(edge, 21))
+    return path(outline, linear("#fdd3e0", "#f7aed0")) + inside(outline, stones, verge) + group(kerb)
+
+
+def _receding(course, gap):
+    """Points of a course that lie `gap` apart at the foot of the view, and closer in the distance."""
+    fine = [point[:2] for point in along(course[::4], 1500)]
+    points = fine[:1]
+    for point in fine:
+        if math.dist(point, points[-1]) >= gap * _depth(point[1]):
+            points.append(point)
+    return points
 
 
 def _meadow():
