@@ -13,13 +13,14 @@ from art.kit.svg import both_sides, circle, faded, group, inside, line, linear, 
 
 
 def _fairy_wings():
+    """They stay below the shoulders, or in a photo they would cover the partner's face."""
     fill = radial((0, LAGOON.light, 0.9), (0.55, SNOW.pale, 0.8), (1, ORCHID.mid, 0.9), centre=(0, 0.6), radius=1.1)
     wings = ("M20 310C70 300 150 330 158 400C160 430 140 440 146 462C90 450 40 380 20 310Z",
-             "M20 300C40 220 110 160 182 140C172 170 186 210 166 254C146 298 80 314 20 300Z")
-    veins = line("M30 294C80 250 130 200 160 168M70 260C110 250 150 240 152 218C152 206 138 208 140 218"
-                 "M50 296C90 292 124 282 134 268M34 318C80 340 120 390 136 436M70 340C110 346 140 372 136 392", WHITE,
+             "M20 300C44 236 120 196 196 200C182 222 190 252 166 284C140 316 80 316 20 300Z")
+    veins = line("M30 294C80 256 130 226 172 214M70 266C110 266 156 268 160 248C161 236 147 236 148 246"
+                 "M50 298C90 300 124 298 140 286M34 318C80 340 120 390 136 436M70 340C110 346 140 372 136 392", WHITE,
                  1.8)
-    dust = sparkles((164, 186, 10), (112, 200, 6), (140, 410, 8), tones=ORCHID)
+    dust = sparkles((174, 228, 10), (116, 222, 6), (140, 410, 8), tones=ORCHID)
     return both_sides(group(path(wing, fill, ORCHID.dark, 1.4) for wing in wings) + veins + dust)
 
 
