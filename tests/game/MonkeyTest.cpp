@@ -17,8 +17,6 @@ long numberFromEnvironment(const char* variable, long fallback) {
 
 class MonkeyTest : public GameTest, public testing::WithParamInterface<Destination> {};
 
-// A longer run, with so many events for each scene:
-//   MONKEY_SEED=7 MONKEY_EVENTS=100000 scripts/test sanitize -R Monkey
 TEST_P(MonkeyTest, NothingBreaksAndTheHubStaysInReach) {
   const auto seed = static_cast<std::uint32_t>(numberFromEnvironment("MONKEY_SEED", 1));
   Monkey(game, seed).haunt(GetParam(), numberFromEnvironment("MONKEY_EVENTS", 5000));
