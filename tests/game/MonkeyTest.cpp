@@ -19,7 +19,7 @@ class MonkeyTest : public GameTest, public testing::WithParamInterface<Destinati
 
 TEST_P(MonkeyTest, NothingBreaksAndTheHubStaysInReach) {
   const auto seed = static_cast<std::uint32_t>(numberFromEnvironment("MONKEY_SEED", 1));
-  Monkey(game, seed).haunt(GetParam(), numberFromEnvironment("MONKEY_EVENTS", 5000));
+  Monkey(game, seed).haunt(GetParam(), numberFromEnvironment("MONKEY_EVENTS", 10000));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, MonkeyTest,
