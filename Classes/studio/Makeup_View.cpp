@@ -267,8 +267,10 @@ void Makeup_View::onTouchesEnded(const Touch& touch) {
 void Makeup_View::onTouchLost(const Touch&) { letGo(); }
 
 void Makeup_View::letGo() {
-  Char_Layer->StopEyeRotation();
-  if (!handTools_->holding()) return;
+  if (!handTools_->holding()) {
+    Char_Layer->StopEyeRotation();
+    return;
+  }
   handTools_->release();
   AllPanel_In();
   paintSupply_->stopPainting();

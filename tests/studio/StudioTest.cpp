@@ -240,6 +240,24 @@ TEST_F(StudioTest, AnEmptyHandPaintsNothingButHerEyesFollowIt) {
   EXPECT_TRUE(isBare(Lips_Buffer));
 }
 
+TEST_F(StudioTest, HerEyesGoHomeWhenATouchEndsWithNoToolInHand) {
+  const Sprite& lens = game.sprite(kOwnLens);
+  player.choose(Lipstick, 2);
+  game.press({400, 700}, 1);
+  game.move({0, 0}, 1);
+  game.press(kToolRest);
+  game.lift();
+  EXPECT_THAT(lens.position(), IsAt(379 - 2.652, 604 - 6.545)) << "the lipstick was in hand";
+  game.wait(0.4s);
+  game.press(kToolRest);
+  game.lift(1);
+  EXPECT_THAT(lens.position(), IsAt(379 - 2.652, 604 - 6.545)) << "another finger let go of the lipstick";
+  game.press({400, 700}, 1);
+  game.lift(1);
+  game.lift();
+  EXPECT_THAT(lens.position(), IsAt(379, 604));
+}
+
 TEST_F(StudioTest, AToolWhoseReleaseALockSwallowsIsLetGo) {
   player.choose(Lipstick, 2);
   game.press(StudioPlayer::tileOf(1), 1);
