@@ -177,7 +177,12 @@ void PendleView::onTouchesEnded(const Touch& touch) {
 }
 
 void PendleView::onTouchLost(const Touch& touch) {
-  if (drags(touch)) cancelDrag();
+  if (!drags(touch)) return;
+  if (leaving()) {
+    drag_.reset();
+  } else {
+    cancelDrag();
+  }
 }
 
 void PendleView::dropDecoration(int decoration) {

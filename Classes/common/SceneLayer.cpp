@@ -3,6 +3,7 @@
 #include "platform/bridge/GoogleAnalytics.h"
 #include "platform/bridge/demoClass.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Director.h"
 #include "platform/scene/Input.h"
 
 namespace glimmer {
@@ -46,6 +47,8 @@ void SceneLayer::Touch_Method(float seconds) {
 }
 
 void SceneLayer::EnabledKeyBack() { listenToKeys(); }
+
+bool SceneLayer::leaving() const { return director().changingScene() && parent() == director().runningScene(); }
 
 void SceneLayer::logTouchPoint() const { logDiagnostic("Vec2(POSX*{:.0f},POSY*{:.0f})", touchPoint.x, touchPoint.y); }
 

@@ -30,7 +30,8 @@ class SceneLayer : public Layer {
   virtual void onTouchesBegan(const Touch&) {}
   virtual void onTouchesMoved(const Touch&) {}
   virtual void onTouchesEnded(const Touch&) { logTouchPoint(); }
-  /// Comes in place of the end of a touch that a lock swallowed.
+  /// Comes in place of the end of a touch that a lock swallowed. Once the scene is `leaving`, it is the end of
+  /// every touch: what the touch holds is to be put down where it is, without a sound.
   virtual void onTouchLost(const Touch&) {}
   virtual void onKeyReleased(Key) {}
 
@@ -51,6 +52,9 @@ class SceneLayer : public Layer {
   /// The layer's own keyboard listener, which starts switched off.
   void EnableKeyBack() { keyListener_.enabled = true; }
   void DisableKeyBack() { keyListener_.enabled = false; }
+
+  /// Whether the game has begun to change from this scene to the next. The scene fades out as it is.
+  bool leaving() const;
 
   /// The last touch, in this layer's space.
   Vec2 touchPoint{0, 0};

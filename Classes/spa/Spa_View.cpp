@@ -105,7 +105,15 @@ void Spa_View::onTouchesEnded(const Touch& touch) {
 }
 
 void Spa_View::onTouchLost(const Touch& touch) {
-  if (holdsTool(touch)) toolEnd();
+  if (!holdsTool(touch)) return;
+  if (!leaving()) {
+    toolEnd();
+    return;
+  }
+  // The tool stops its work and stays in the air, with the buttons put away and her eyes as they are.
+  salon_.stopToolSound();
+  treatmentOf_.at(currentTool)->putDown(currentTool);
+  letGo();
 }
 
 void Spa_View::onKeyReleased(Key key) {

@@ -26,6 +26,8 @@ class HandTools : public Layer {
   // Both need a tool to be held.
   void follow(Vec2 finger);
   void release();
+  /// Lets go of the tool where it is, still.
+  void putDown() { held_ = nullptr; }
 
  private:
   std::map<StudioTool, Sprite*> Move_Object;

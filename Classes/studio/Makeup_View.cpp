@@ -271,9 +271,13 @@ void Makeup_View::letGo() {
     Char_Layer->StopEyeRotation();
     return;
   }
+  paintSupply_->stopPainting();
+  if (leaving()) {
+    handTools_->putDown();
+    return;
+  }
   handTools_->release();
   AllPanel_In();
-  paintSupply_->stopPainting();
   Show_Settings();
 }
 

@@ -8,6 +8,7 @@
 #include "dressup/DressupNew.h"
 #include "harness/StudioPlayer.h"
 #include "shell/LevelScreen.h"
+#include "studio/BottomBar.h"
 #include "studio/Makeup_View.h"
 
 namespace glimmer {
@@ -515,6 +516,26 @@ TEST_F(StudioTest, TheBackKeyLeavesAtOnceAndKeepsNeitherStyleNorPaint) {
   EXPECT_EQ(hueOf(kOwnHair), 6.5f);
   EXPECT_EQ(state.Selected_Lipstick, 2);
   EXPECT_TRUE(isBare(Lips_Buffer));
+}
+
+TEST_F(StudioTest, AToolHeldAsTheBackKeyLeavesIsPutDownWhereItIsWithoutASound) {
+  player.choose(Lipstick, 2);
+  game.press(kToolRest);
+  game.stroke({{400, 600}});
+  game.wait(0.6s);
+  const Sprite& lipstick = game.sprite(kLips.sprite);
+  const Vec2 held = lipstick.position();
+  game.back();
+  game.forget();
+  game.lift();
+  game.wait(0.4s);
+  EXPECT_THAT(game.speaker.started, IsEmpty());
+  EXPECT_TRUE(lipstick.idle());
+  EXPECT_THAT(lipstick.position(), IsAt(held.x, held.y));
+  EXPECT_TRUE(game.scene<BottomBar>()->idle());
+  EXPECT_FALSE(game.shows("Makeup_Panel_lipstick.png"));
+  game.wait(0.7s);
+  EXPECT_TRUE(game.scene<LevelScreen>());
 }
 
 TEST_F(StudioTest, ALayerThatCannotBeExportedIsLoggedAndItsOlderPictureIsNotWorn) {
