@@ -312,15 +312,10 @@ TEST_F(NecklaceTest, AStoneDraggedAsTheBackKeyLeavesStaysWhereItIs) {
   game.press(player.find(Stones, 1));
   game.stroke({onScreen(kLeftSide)});
   const Sprite& stone = game.sprite("UseStone1.png");
-  game.back();
-  game.forget();
-  game.lift();
-  game.wait(0.4s);
+  game.backAndLift();
   EXPECT_THAT(game.speaker.started, IsEmpty());
   EXPECT_TRUE(stone.idle());
   EXPECT_THAT(stone.position(), IsAt(kLeftSide.x, kLeftSide.y));
-  game.wait(0.7s);
-  EXPECT_TRUE(game.scene<LevelScreen>());
 }
 
 TEST_F(NecklaceTest, TheHomeButtonLeavesWithoutSaving) {

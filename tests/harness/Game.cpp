@@ -92,6 +92,13 @@ void Game::key(Key key) {
   step();
 }
 
+void Game::backAndLift(int finger) {
+  back();
+  forget();
+  lift(finger);
+  wait(0.4s);
+}
+
 void Game::stroke(const std::vector<Vec2>& path, float stride, int finger) {
   for (const Vec2 goal : path) {
     const Vec2 from = fingers_[finger];

@@ -49,6 +49,9 @@ class Game {
   void lift(int finger = 0);
   void key(Key key);
   void back() { key(Key::Back); }
+  /// The back key while the finger holds something, and the finger's lift as the scene fades out. Ends before the
+  /// next scene shows, with the sounds forgotten that came before the lift.
+  void backAndLift(int finger = 0);
 
   /// Moves a finger that is down through the points, `stride` points a frame.
   void stroke(const std::vector<Vec2>& path, float stride = 20, int finger = 0);

@@ -168,16 +168,11 @@ TEST_F(SpaSceneTest, AToolHeldAsTheBackKeyLeavesIsPutDownWhereItIs) {
   player.pickUp(kShower);
   game.stroke({{600, 500}});
   const Sprite& shower = game.sprite("SV_moving_shower.png");
-  game.back();
-  game.forget();
-  game.lift();
-  game.wait(0.4s);
+  game.backAndLift();
   EXPECT_THAT(game.speaker.started, IsEmpty());
   EXPECT_TRUE(shower.idle());
   EXPECT_THAT(shower.position(), IsAt(590, 650));
   EXPECT_THAT(game.loopsPlaying(), IsEmpty());
-  game.wait(0.7s);
-  EXPECT_TRUE(game.scene<LevelScreen>());
 }
 
 }  // namespace

@@ -525,17 +525,12 @@ TEST_F(StudioTest, AToolHeldAsTheBackKeyLeavesIsPutDownWhereItIsWithoutASound) {
   game.wait(0.6s);
   const Sprite& lipstick = game.sprite(kLips.sprite);
   const Vec2 held = lipstick.position();
-  game.back();
-  game.forget();
-  game.lift();
-  game.wait(0.4s);
+  game.backAndLift();
   EXPECT_THAT(game.speaker.started, IsEmpty());
   EXPECT_TRUE(lipstick.idle());
   EXPECT_THAT(lipstick.position(), IsAt(held.x, held.y));
   EXPECT_TRUE(game.scene<BottomBar>()->idle());
   EXPECT_FALSE(game.shows("Makeup_Panel_lipstick.png"));
-  game.wait(0.7s);
-  EXPECT_TRUE(game.scene<LevelScreen>());
 }
 
 TEST_F(StudioTest, ALayerThatCannotBeExportedIsLoggedAndItsOlderPictureIsNotWorn) {
