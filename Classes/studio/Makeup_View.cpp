@@ -6,11 +6,10 @@
 #include "common/HueSlider.h"
 #include "common/Sounds.h"
 #include "platform/bridge/demoClass.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/graphics/TextureCache.h"
 #include "platform/kit/Kit.h"
 #include "platform/scene/Actions.h"
+#include "studio/StudioVoice.h"
 
 namespace glimmer {
 
@@ -25,26 +24,13 @@ constexpr int kSliderZ = 90;
 constexpr float BtnScaleX = 1.25f;
 constexpr int kDimmed = 200;
 
-constexpr Vec2 kHairBurst{375, 813 - 2 * I5_Width};
-constexpr Vec2 kLensBurst{386, 548 - 2 * I5_Width};
-
 constexpr float kBackKeyDelay = 1;
-constexpr float kPanelArrivalDelay = 0.5f;
-constexpr float kColourChoiceLock = 1.5f;
-constexpr float kBurstDelay = 0.1f;
 constexpr float kPickUpCheckDelay = 0.3f;
 constexpr float kCelebrationDelay = 0.5f;
 constexpr float kResetCoolDown = 1;
 constexpr float kLeaveDelay = 1;
 
-constexpr int kNone = SidePanel::kNone;
-
 void OtherButton_Sound() { TapSound(); }
-
-void Sparkle_Random() {
-  constexpr std::array kSparkles{"Sparkle 1.mp3", "Sparkle 2.mp3", "Sparkle 3.mp3", "Sparkle 4.mp3"};
-  audio().play(chance().pick(kSparkles));
-}
 
 ActionPtr cornerPress() {
   constexpr Vec2 kFullSize{BtnScaleX, 1};
@@ -74,10 +60,15 @@ Makeup_View::Makeup_View() {
   Next_Button = &createCornerButton("Common_Setting_next.png", {704 - I5_Width, 960}, &Makeup_View::Nextt_Action);
   Particle_Layer = &ParticleSetup::create(*this);
   Loading_Layer = &LoadingOverlay::Create_Loading(*this);
-  voice_ = &addChild(std::make_unique<StudioVoice>());
+  StudioVoice& voice = addChild(std::make_unique<StudioVoice>());
+  panelShow_ = &addChild(std::make_unique<PanelChoreography>(*Bar_Layer, panels_));
+  choices_ = &addChild(
+      std::make_unique<StudioChoices>(StudioChoices::Parts{*Char_Layer, *Bar_Layer, panels_, *panelShow_, *handTools_,
+                                                           *paintSupply_, voice, *Hue_Slider, *Particle_Layer},
+                                      inputLock(), [this](StudioTool tool) { stepDone(tool); }));
 
   panels_[StudioTool::Hair]->setPosition({0, 0});
-  showHueSlider(true);
+  choices_->showHueSlider(true);
   scheduleOnce(&Makeup_View::EnabledKeyBack, kBackKeyDelay);
 }
 
@@ -87,7 +78,8 @@ void Makeup_View::Create_Character() {
 }
 
 void Makeup_View::Create_Bottom_Panel() {
-  Bar_Layer = &addChild(std::make_unique<BottomBar>(inputLock(), [this](StudioTool tool) { switchTo(tool); }), kPanelZ);
+  Bar_Layer = &addChild(std::make_unique<BottomBar>(inputLock(), [this](StudioTool tool) { choices_->switchTo(tool); }),
+                        kPanelZ);
 }
 
 void Makeup_View::createPanel(const SidePanel::Config& config, void (Makeup_View::*itemTapped)(int)) {
@@ -109,131 +101,6 @@ MenuItem& Makeup_View::createCornerButton(const std::string& picture, Vec2 posit
 
 PagedPanel::InputLock Makeup_View::inputLock() {
   return [this](float seconds) { Touch_Method(seconds); };
-}
-
-void Makeup_View::switchTo(StudioTool tool) {
-  Tap_Sound();
-  Hide_AllSidePanel();
-  handTools_->Hide_AllMove_Objects();
-  Reset_AllSidePanel();
-  voice_->S_Tool_Pick_Sound(tool);
-  S_Panel_Out();
-  scheduleOnce(&Makeup_View::S_Panel_In, kPanelArrivalDelay);
-
-  slideInActivePanel();
-  showHueSlider(tool == StudioTool::Hair);
-  paintSupply_->stopPainting();
-  if (paintTool(tool)) prepareToPaint(tool);
-}
-
-void Makeup_View::prepareToPaint(StudioTool tool) {
-  Makeover->setBrushSize(paintTool(tool)->brushSize);
-  const int item = panels_[tool]->chosen();
-  if (item != kNone && handTools_->recall(tool)) paintSupply_->load(tool, item);
-}
-
-void Makeup_View::showHueSlider(bool shown) {
-  Hue_Slider->setVisible(shown);
-  Hue_Slider->setScale(shown ? 1 : 0);
-  if (shown) Hue_Slider->setValue(state.HairFlagcolor);
-}
-
-void Makeup_View::valueChanged(float hue) {
-  logDiagnostic("Slide Method Value St =====  {:f}", hue);
-  if (Bar_Layer->activeTool() != StudioTool::Hair) return;
-  Char_Layer->setHairHue(hue);
-  state.HairFlagcolor = hue;
-}
-
-void Makeup_View::S_Panel_Out() { audio().play("Tool Entry & Exit 1.mp3"); }
-
-bool Makeup_View::choose(StudioTool tool, int item) {
-  if (item == panels_[tool]->chosen()) return false;
-  panels_[tool]->choose(item);
-  Tap_Sound();
-  if (item == kNone) {
-    handTools_->Hide_AllMove_Objects();
-  } else {
-    Sparkle_Random();
-    voice_->Appriciation();
-  }
-  return true;
-}
-
-void Makeup_View::Action_HairPanel(int item) {
-  if (item == kNone) Hue_Slider->setValue(0);
-  if (!choose(StudioTool::Hair, item)) return;
-  Hue_Slider->setValue(0);
-  state.HairFlagcolor = 0;
-  Char_Layer->wearHair(item);
-  if (item == kNone) {
-    Char_Layer->setHairHue(SpriteWithHue::kStartingHue);
-  } else {
-    finishStep(StudioTool::Hair, kHairBurst);
-  }
-}
-
-void Makeup_View::Action_EyeBallPanel(int item) {
-  if (!choose(StudioTool::EyeLens, item)) return;
-  Char_Layer->wearLens(item);
-  if (item != kNone) finishStep(StudioTool::EyeLens, kLensBurst);
-}
-
-void Makeup_View::finishStep(StudioTool tool, Vec2 burstPoint) {
-  Tool_Used[tool] = true;
-  CheckViewDone();
-  Particle_Layer->ResetParticle(ParticleSetup::Burst::Small, burstPoint, kBurstDelay);
-}
-
-void Makeup_View::choosePaint(StudioTool tool, int item) {
-  if (!choose(tool, item)) return;
-  keptChoice(tool) = item;
-  if (item == kNone) {
-    (Makeover->*paintTool(tool)->clear)();
-    paintSupply_->stopPainting();
-    return;
-  }
-  Touch_Method(kColourChoiceLock);
-  paintSupply_->load(tool, item);
-  handTools_->showColour(tool, item);
-  handTools_->recall(tool);
-}
-
-void Makeup_View::slideInActivePanel() {
-  static constexpr PerTool<void (Makeup_View::*)()> kSlideIn{
-      {&Makeup_View::Hair_Panel_In, &Makeup_View::EyeBall_Panel_In, &Makeup_View::Lipstick_Panel_In,
-       &Makeup_View::EyeShadow_Panel_In, &Makeup_View::EyeLash_Panel_In, &Makeup_View::Blush_Panel_In}};
-  (this->*kSlideIn[Bar_Layer->activeTool()])();
-}
-
-void Makeup_View::Hide_AllSidePanel() {
-  Hair_Panel_Out();
-  EyeBall_Panel_Out();
-  Lipstick_Panel_Out();
-  Blush_Panel_Out();
-  EyeLash_Panel_Out();
-  EyeShadow_Panel_Out();
-}
-
-void Makeup_View::Reset_AllSidePanel() {
-  Reset_Hair_Panel();
-  Reset_EyeBall_Panel();
-  Reset_Lipstick_Panel();
-  Reset_Blush_Panel();
-  Reset_EyeLash_Panel();
-  Reset_EyeShadow_Panel();
-}
-
-void Makeup_View::AllPanel_Out() {
-  audio().play("Panel Exit.mp3");
-  Bar_Layer->slideOut();
-  Hide_AllSidePanel();
-}
-
-void Makeup_View::AllPanel_In() {
-  audio().play("Panel Entry.mp3");
-  Bar_Layer->slideIn();
-  slideInActivePanel();
 }
 
 void Makeup_View::showCornerButtons(bool shown) {
@@ -285,6 +152,11 @@ void Makeup_View::onKeyReleased(Key key) {
   if (key == Key::Back) returnToHub();
 }
 
+void Makeup_View::stepDone(StudioTool tool) {
+  Tool_Used[tool] = true;
+  CheckViewDone();
+}
+
 void Makeup_View::CheckViewDone() {
   if (completed_ || !std::ranges::all_of(Tool_Used, std::identity())) return;
   completed_ = true;
@@ -304,18 +176,7 @@ void Makeup_View::Reset_Action() {
   OtherButton_Sound();
   Reset_Button->run(sequence(cornerPress(), delay(kResetCoolDown)));
 
-  for (SidePanel* panel : panels_) panel->reset();
-  Hue_Slider->setValue(0);
-  state.HairFlagcolor = 0;
-  Char_Layer->wearHair(kNone);
-  Char_Layer->wearLens(kNone);
-  for (const StudioTool tool : kPaintTools) {
-    (Makeover->*paintTool(tool)->clear)();
-    keptChoice(tool) = kNone;
-  }
-  Makeover->Clear_EyeBrow();
-  paintSupply_->stopPainting();
-  handTools_->Hide_AllMove_Objects();
+  choices_->takeEverythingOff();
 }
 
 void Makeup_View::Level_Action() { beginLeaving(*Home_Button, &Makeup_View::Navigate_To_Level); }

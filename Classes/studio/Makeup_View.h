@@ -8,9 +8,10 @@
 #include "studio/BottomBar.h"
 #include "studio/HandTools.h"
 #include "studio/PaintSupply.h"
+#include "studio/PanelChoreography.h"
 #include "studio/SidePanel.h"
+#include "studio/StudioChoices.h"
 #include "studio/StudioGirl.h"
-#include "studio/StudioVoice.h"
 
 namespace glimmer {
 
@@ -33,50 +34,16 @@ class Makeup_View : public SceneLayer {
   MenuItem& createCornerButton(const std::string& picture, Vec2 position, void (Makeup_View::*action)());
   PagedPanel::InputLock inputLock();
 
-  void switchTo(StudioTool tool);
-  void prepareToPaint(StudioTool tool);
-  void showHueSlider(bool shown);
-  void valueChanged(float hue);
-  void S_Panel_Out();
-  void S_Panel_In() { S_Panel_Out(); }
+  void valueChanged(float hue) { choices_->valueChanged(hue); }
+  void Action_HairPanel(int item) { choices_->chooseHair(item); }
+  void Action_EyeBallPanel(int item) { choices_->chooseLens(item); }
+  void Action_LipstickPanel(int item) { choices_->choosePaint(StudioTool::Lipstick, item); }
+  void Action_BlushPanel(int item) { choices_->choosePaint(StudioTool::Blush, item); }
+  void Action_EyeLashPanel(int item) { choices_->choosePaint(StudioTool::EyeLash, item); }
+  void Action_EyeShadowPanel(int item) { choices_->choosePaint(StudioTool::EyeShadow, item); }
 
-  void Action_HairPanel(int item);
-  void Action_EyeBallPanel(int item);
-  void Action_LipstickPanel(int item) { choosePaint(StudioTool::Lipstick, item); }
-  void Action_BlushPanel(int item) { choosePaint(StudioTool::Blush, item); }
-  void Action_EyeLashPanel(int item) { choosePaint(StudioTool::EyeLash, item); }
-  void Action_EyeShadowPanel(int item) { choosePaint(StudioTool::EyeShadow, item); }
-  /// What all panels do with a tap. Returns false, having done nothing, if the item is chosen already.
-  bool choose(StudioTool tool, int item);
-  void choosePaint(StudioTool tool, int item);
-  void finishStep(StudioTool tool, Vec2 burstPoint);
-
-  void Hair_Panel_In() { panels_[StudioTool::Hair]->slideIn(); }
-  void EyeBall_Panel_In() { panels_[StudioTool::EyeLens]->slideIn(); }
-  void Lipstick_Panel_In() { panels_[StudioTool::Lipstick]->slideIn(); }
-  void Blush_Panel_In() { panels_[StudioTool::Blush]->slideIn(); }
-  void EyeLash_Panel_In() { panels_[StudioTool::EyeLash]->slideIn(); }
-  void EyeShadow_Panel_In() { panels_[StudioTool::EyeShadow]->slideIn(); }
-
-  void Hair_Panel_Out() { panels_[StudioTool::Hair]->slideOut(); }
-  void EyeBall_Panel_Out() { panels_[StudioTool::EyeLens]->slideOut(); }
-  void Lipstick_Panel_Out() { panels_[StudioTool::Lipstick]->slideOut(); }
-  void Blush_Panel_Out() { panels_[StudioTool::Blush]->slideOut(); }
-  void EyeLash_Panel_Out() { panels_[StudioTool::EyeLash]->slideOut(); }
-  void EyeShadow_Panel_Out() { panels_[StudioTool::EyeShadow]->slideOut(); }
-
-  void Reset_Hair_Panel() { panels_[StudioTool::Hair]->backToFirstPage(); }
-  void Reset_EyeBall_Panel() { panels_[StudioTool::EyeLens]->backToFirstPage(); }
-  void Reset_Lipstick_Panel() { panels_[StudioTool::Lipstick]->backToFirstPage(); }
-  void Reset_Blush_Panel() { panels_[StudioTool::Blush]->backToFirstPage(); }
-  void Reset_EyeLash_Panel() { panels_[StudioTool::EyeLash]->backToFirstPage(); }
-  void Reset_EyeShadow_Panel() { panels_[StudioTool::EyeShadow]->backToFirstPage(); }
-
-  void slideInActivePanel();
-  void Hide_AllSidePanel();
-  void Reset_AllSidePanel();
-  void AllPanel_Out();
-  void AllPanel_In();
+  void AllPanel_Out() { panelShow_->AllPanel_Out(); }
+  void AllPanel_In() { panelShow_->AllPanel_In(); }
   void Hide_Settings() { showCornerButtons(false); }
   void Show_Settings() { showCornerButtons(true); }
   void showCornerButtons(bool shown);
@@ -88,6 +55,7 @@ class Makeup_View : public SceneLayer {
   void onKeyReleased(Key key) override;
   void letGo();
 
+  void stepDone(StudioTool tool);
   void CheckViewDone();
   void Compete_particle();
 
@@ -105,7 +73,8 @@ class Makeup_View : public SceneLayer {
   PerTool<SidePanel*> panels_;
   HandTools* handTools_ = nullptr;
   PaintSupply* paintSupply_ = nullptr;
-  StudioVoice* voice_ = nullptr;
+  PanelChoreography* panelShow_ = nullptr;
+  StudioChoices* choices_ = nullptr;
   Slider* Hue_Slider = nullptr;
   MenuItem* Reset_Button = nullptr;
   MenuItem* Home_Button = nullptr;
