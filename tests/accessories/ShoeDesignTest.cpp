@@ -85,7 +85,7 @@ TEST_F(ShoeDesignTest, ASideButtonBringsItsPanelsFirstPageAndLocksTouchesMeanwhi
   EXPECT_TRUE(game.sprite("P5_Btn_2.png").idle());
 }
 
-TEST_F(ShoeDesignTest, APickShowsTheModelInItsOwnColoursAndASecondTapBringsBackTheFirst) {
+TEST_F(ShoeDesignTest, APickShowsTheModelInItsOwnColoursAndPulsesDoneOnceAndASecondTapBringsBackTheFirst) {
   player.pick(Model, 2);
   player.tint(0.5f);
   player.pick(Model, 3);
@@ -98,7 +98,7 @@ TEST_F(ShoeDesignTest, APickShowsTheModelInItsOwnColoursAndASecondTapBringsBackT
   player.pick(Model, 3);
   EXPECT_TRUE(game.shows("P5_Use_ShoesFirst_1.png"));
   EXPECT_FALSE(rocks(Model, 3));
-  EXPECT_FALSE(game.sprite("done.png").idle());
+  EXPECT_EQ(game.sprite("done.png").actionCount(), 1);
   EXPECT_EQ(game.timesHeard("particle 1.mp3"), 2);
 }
 
