@@ -100,12 +100,14 @@ std::vector<TilePanel::Item> itemsOf(const Rack& rack) {
   return items;
 }
 
-ActionPtr squashAndStretch(float rest, float stretched) {
+void squashAndStretch(TilePanel& panel, int design, float rest, float stretched) {
   constexpr float kStep = 0.2f;
   const Vec2 tall{rest, stretched};
   const Vec2 wide{stretched, rest};
-  return sequence(scaleTo(kStep, stretched), scaleTo(kStep, tall), scaleTo(kStep, wide), scaleTo(kStep, tall),
-                  scaleTo(kStep, rest));
+  panel.bounce(design,
+               sequence(scaleTo(kStep, stretched), scaleTo(kStep, tall), scaleTo(kStep, wide), scaleTo(kStep, tall),
+                        scaleTo(kStep, rest)),
+               Vec2(rest));
 }
 
 }  // namespace
@@ -180,11 +182,11 @@ void Wardrobe::pickDesign(int design) {
   const Workshop& workshop = *rackOf(openCategory()).workshop;
   if (design == SavedDesigns::kNewDesignTile) {
     workshop.newDesignSound();
-    panels.openPanel().bounce(design, squashAndStretch(1, kNewDesignBounceScale));
+    squashAndStretch(panels.openPanel(), design, 1, kNewDesignBounceScale);
     navigateTo(workshop.scene);
     return;
   }
-  panels.openPanel().bounce(design, squashAndStretch(kDesignTileScale, workshop.bounceScale));
+  squashAndStretch(panels.openPanel(), design, kDesignTileScale, workshop.bounceScale);
   hooks.lockInput(workshop.pickLock);
   if (design == Character::wornItem(openCategory())) Tap_Sound();
   putOnOrTakeOff(design);

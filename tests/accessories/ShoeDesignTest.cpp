@@ -94,6 +94,7 @@ TEST_F(ShoeDesignTest, APickShowsTheModelInItsOwnColoursAndPulsesDoneOnceAndASec
   EXPECT_EQ(hueOf("P5_Use_ShoesSecond_3.png"), 0);
   EXPECT_TRUE(rocks(Model, 3));
   EXPECT_FALSE(rocks(Model, 2));
+  EXPECT_THAT(game.sprite(ShoePlayer::tileOf(Model, 2)).scale(), IsAt(1, 0.8f));
 
   player.pick(Model, 3);
   EXPECT_TRUE(game.shows("P5_Use_ShoesFirst_1.png"));

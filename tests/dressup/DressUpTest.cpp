@@ -224,6 +224,21 @@ TEST_F(DressUpTest, ATileWhoseBounceTheNextPickCutsShortGetsItsSizeBack) {
   EXPECT_THAT(itemsInView(Necklace), ElementsAre(4));
 }
 
+TEST_F(DressUpTest, APickedTileKeepsTheSquashOfItsJellyAlsoWhenTheNextPickCutsItShort) {
+  enter();
+  player.pick(Dress, 1);
+  tapTile(Dress, 2);
+  EXPECT_THAT(tile(Dress, 1).scale(), IsAt(1, 0.8f));
+
+  game.wait(0.5s);
+  tapTile(Dress, 3);
+  EXPECT_THAT(tile(Dress, 2).scale(), IsAt(1, 0.8f));
+  game.wait(1s);
+  tapTile(Dress, 3);
+  EXPECT_THAT(tile(Dress, 3).scale(), IsAt(1, 0.8f));
+  EXPECT_EQ(state.DressFlag, 0);
+}
+
 TEST_F(DressUpTest, ADragThatOutlastsItsCategoryTintsNothing) {
   enter();
   game.press(Game::centreOf(game.sprite("hue_slider_scroll_btn_sel.png")), 1);
