@@ -123,7 +123,7 @@ Wardrobe::Wardrobe(Node& scene, Character& girl, ParticleSetup& particleLayer, H
                                             .categoryOpened = [this] { categoryOpened(); }})),
       hueSlider(createHueSlider(scene, {599.65f, 543.95f}, kSliderZ, [this](float hue) { valueChanged(hue); })) {
   CreateSidePannel();
-  hueSlider.stretchTo(kOpeningSliderScale);
+  hueSlider.setScale(kOpeningSliderScale);
   hueSlider.setValue(Character::hueOf(openCategory()));
 }
 
@@ -153,7 +153,7 @@ void Wardrobe::categoryOpened() {
   if (tintable) hueSlider.setValue(Character::hueOf(openCategory()));
 }
 
-void Wardrobe::showSlider(bool shown) { hueSlider.stretchTo(Vec2(shown ? 1 : 0)); }
+void Wardrobe::showSlider(bool shown) { hueSlider.setScale(shown ? 1 : 0); }
 
 void Wardrobe::valueChanged(float hue) {
   logDiagnostic("{:f}", hue);

@@ -20,11 +20,6 @@ void Slider::setValue(float value) {
   if (valueChanged_) valueChanged_(value);
 }
 
-void Slider::stretchTo(Vec2 scale) {
-  setScale(scale);
-  thumb_->setScaleY(scale.y == 0 ? 1 : scale.x / scale.y);
-}
-
 bool Slider::press(Vec2 point) {
   const Vec2 thumbsReach{size().x + thumb_->size().x, std::max(size().y, thumb_->size().y)};
   if (size().x == 0 || !Rect::around(size() / 2.0f, thumbsReach).contains(point)) return false;

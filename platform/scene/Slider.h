@@ -23,9 +23,6 @@ class Slider : public Control {
   void setValue(float value);
   void onValueChanged(std::function<void(float)> callback) { valueChanged_ = std::move(callback); }
 
-  /// Sets the scale, but leaves the thumb its shape where the two axes differ.
-  void stretchTo(Vec2 scale);
-
  private:
   bool press(Vec2 point) override;
   void slide(Vec2 point) override;
