@@ -13,8 +13,10 @@ constexpr float kUpright = 90;
 }  // namespace
 
 Slider& createHueSlider(Node& parent, Vec2 position, int zOrder, std::function<void(float)> valueChanged) {
-  Slider& slider = parent.addChild(
-      std::make_unique<Slider>("hue_slider.png", "hue_slider_scroll_btn_sel.png", kHues, kDraggableHues), zOrder);
+  // The progress is the track's own rainbow, so the bar reads as one picture with the thumb on the hue it gives.
+  const Slider::Pictures pictures{
+      .track = "hue_slider.png", .progress = "hue_slider.png", .thumb = "hue_slider_scroll_btn_sel.png"};
+  Slider& slider = parent.addChild(std::make_unique<Slider>(pictures, kHues, kDraggableHues), zOrder);
   slider.setAnchor({0.5f, 1});
   slider.setRotation(kUpright);
   slider.setPosition(position);

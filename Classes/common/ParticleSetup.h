@@ -12,8 +12,8 @@ class ParticleSetup : public Layer {
   /// Adds a burst layer in front of the scene's play area.
   static ParticleSetup& create(Node& scene);
 
-  /// Asks for a burst after a delay. A request that comes while one is pending takes its place, and its time.
-  /// A completion burst ignores the position.
+  /// Asks for a burst after a delay. A request that comes while one is pending takes its place, but the burst still
+  /// fires when the first was due. A completion burst ignores the position.
   void ResetParticle(Burst burst, Vec2 position, float seconds);
 
   /// Fires the burst last asked for, or a small one at the layer's origin.

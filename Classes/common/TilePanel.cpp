@@ -5,6 +5,7 @@
 #include "common/Buttons.h"
 #include "platform/graphics/TextureCache.h"
 #include "platform/kit/HintAnimation.h"
+#include "platform/kit/MyEffect.h"
 #include "platform/scene/Actions.h"
 
 namespace glimmer {
@@ -110,19 +111,28 @@ void TilePanel::animate(int item, ActionPtr action) {
   if (const Tile* tile = tileOf(item)) tile->sprite->run(std::move(action));
 }
 
-void TilePanel::bounce(int item, ActionPtr action) {
-  if (Tile* tile = tileOf(item)) tile->bounce = tile->sprite->run(std::move(action));
+void TilePanel::bounce(int item, ActionPtr action, Vec2 endScale) {
+  if (Tile* tile = tileOf(item)) startBounce(*tile, tile->sprite->run(std::move(action)), endScale);
 }
 
 void TilePanel::shake(int item) {
-  if (Tile* tile = tileOf(item)) tile->bounce = jiggle(*tile->sprite);
+  if (Tile* tile = tileOf(item)) startBounce(*tile, jiggle(*tile->sprite), MyEffect::kJellyEnd);
+}
+
+void TilePanel::startBounce(Tile& tile, ActionId bounce, Vec2 endScale) {
+  tile.bounce = bounce;
+  tile.bounceStart = tile.sprite->scale();
+  tile.bounceEnd = endScale;
 }
 
 void TilePanel::moveMark(int fromItem, int toItem) {
   if (const Tile* tile = tileOf(fromItem)) {
-    HintAnimation::stopRotateEffect(*tile->sprite);
-    // That also stops a bounce, at whatever size it has reached. The tiles of other pages stay shrunk away.
-    if (tile->sprite->scale().x != 0) tile->sprite->setScale(tile->item.scale);
+    Sprite& sprite = *tile->sprite;
+    // Stopping the rocking stops a bounce too. One that has begun to scale the tile would leave it between two of
+    // its steps, so the tile takes the size at which the bounce ends; one that has not leaves the tile as it was.
+    const bool cutShort = sprite.runs(tile->bounce) && sprite.scale() != tile->bounceStart;
+    HintAnimation::stopRotateEffect(sprite);
+    if (cutShort) sprite.setScale(tile->bounceEnd);
   }
   if (const Tile* tile = tileOf(toItem)) HintAnimation::setRotateEffect(*tile->sprite);
 }

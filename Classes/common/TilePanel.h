@@ -51,11 +51,12 @@ class TilePanel : public Layer {
 
   /// Runs an action on the item's tile, if it has one.
   void animate(int item, ActionPtr action);
-  /// The same for an action that scales the tile, which a page turn therefore cuts short.
-  void bounce(int item, ActionPtr action);
-  /// The usual bounce of a tapped tile.
+  /// The same for an action that scales the tile, and leaves it at `endScale`. A page turn cuts it short.
+  void bounce(int item, ActionPtr action, Vec2 endScale);
+  /// The usual bounce of a tapped tile, which leaves it squashed.
   void shake(int item);
-  /// The tile of the chosen item rocks.
+  /// The tile of the chosen item rocks. The one before stops and keeps its size, unless that cuts its bounce short:
+  /// then it takes the size at which the bounce would have ended.
   void moveMark(int fromItem, int toItem);
 
  private:
@@ -63,8 +64,11 @@ class TilePanel : public Layer {
     Item item;
     Sprite* sprite = nullptr;
     ActionId bounce = 0;
+    Vec2 bounceStart{};
+    Vec2 bounceEnd{};
   };
 
+  static void startBounce(Tile& tile, ActionId bounce, Vec2 endScale);
   void turnTo(int pageStart);
   void preparePage(int pageStart);
   void loadPictures();

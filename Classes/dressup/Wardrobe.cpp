@@ -100,12 +100,14 @@ std::vector<TilePanel::Item> itemsOf(const Rack& rack) {
   return items;
 }
 
-ActionPtr squashAndStretch(float rest, float stretched) {
+void squashAndStretch(TilePanel& panel, int design, float rest, float stretched) {
   constexpr float kStep = 0.2f;
   const Vec2 tall{rest, stretched};
   const Vec2 wide{stretched, rest};
-  return sequence(scaleTo(kStep, stretched), scaleTo(kStep, tall), scaleTo(kStep, wide), scaleTo(kStep, tall),
-                  scaleTo(kStep, rest));
+  panel.bounce(design,
+               sequence(scaleTo(kStep, stretched), scaleTo(kStep, tall), scaleTo(kStep, wide), scaleTo(kStep, tall),
+                        scaleTo(kStep, rest)),
+               Vec2(rest));
 }
 
 }  // namespace
@@ -121,7 +123,7 @@ Wardrobe::Wardrobe(Node& scene, Character& girl, ParticleSetup& particleLayer, H
                                             .categoryOpened = [this] { categoryOpened(); }})),
       hueSlider(createHueSlider(scene, {599.65f, 543.95f}, kSliderZ, [this](float hue) { valueChanged(hue); })) {
   CreateSidePannel();
-  hueSlider.stretchTo(kOpeningSliderScale);
+  hueSlider.setScale(kOpeningSliderScale);
   hueSlider.setValue(Character::hueOf(openCategory()));
 }
 
@@ -151,7 +153,7 @@ void Wardrobe::categoryOpened() {
   if (tintable) hueSlider.setValue(Character::hueOf(openCategory()));
 }
 
-void Wardrobe::showSlider(bool shown) { hueSlider.stretchTo(Vec2(shown ? 1 : 0)); }
+void Wardrobe::showSlider(bool shown) { hueSlider.setScale(shown ? 1 : 0); }
 
 void Wardrobe::valueChanged(float hue) {
   logDiagnostic("{:f}", hue);
@@ -180,11 +182,11 @@ void Wardrobe::pickDesign(int design) {
   const Workshop& workshop = *rackOf(openCategory()).workshop;
   if (design == SavedDesigns::kNewDesignTile) {
     workshop.newDesignSound();
-    panels.openPanel().bounce(design, squashAndStretch(1, kNewDesignBounceScale));
+    squashAndStretch(panels.openPanel(), design, 1, kNewDesignBounceScale);
     navigateTo(workshop.scene);
     return;
   }
-  panels.openPanel().bounce(design, squashAndStretch(kDesignTileScale, workshop.bounceScale));
+  squashAndStretch(panels.openPanel(), design, kDesignTileScale, workshop.bounceScale);
   hooks.lockInput(workshop.pickLock);
   if (design == Character::wornItem(openCategory())) Tap_Sound();
   putOnOrTakeOff(design);

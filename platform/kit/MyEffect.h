@@ -6,7 +6,10 @@ namespace glimmer {
 
 class MyEffect {
  public:
-  /// After the delay the node wobbles like jelly, in five steps, and ends at scale (1, 0.8).
+  /// Where the jelly leaves a node.
+  static constexpr Vec2 kJellyEnd{1, kTrueScaleY};
+
+  /// After the delay the node wobbles like jelly, in five steps, and ends at `kJellyEnd`.
   static ActionId ShakingJelly(Node& node, float stepSeconds, float delaySeconds);
 };
 

@@ -79,6 +79,8 @@ class Node {
   /// Each action counts as one, from `run` until it ends.
   int actionCount() const { return schedule_.actionCount(); }
   bool idle() const { return actionCount() == 0; }
+  /// Whether the action that `run` named has yet to end.
+  bool runs(ActionId id) const { return schedule_.runs(id); }
 
   /// Calls a member of this node after a delay; 0 is the next frame. There is one timer per member, so a
   /// call that is still pending keeps its time.

@@ -78,6 +78,8 @@ void Schedule::stopAction(ActionId id) {
   actions_.erase(found);
 }
 
+bool Schedule::runs(ActionId id) const { return std::ranges::find(actions_, id, &RunningAction::id) != actions_.end(); }
+
 void Schedule::stopActions() {
   for (const auto& action : std::exchange(actions_, {})) action->cancel();
 }

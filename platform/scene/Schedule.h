@@ -33,6 +33,7 @@ class Schedule {
   void stopAction(ActionId id);
   void stopActions();
   int actionCount() const { return static_cast<int>(actions_.size()); }
+  bool runs(ActionId id) const;
 
   /// A callback that has a timer keeps it, and only its interval changes; that of a single call counts as 0.
   void startTimer(Callback callback, float seconds, bool repeats);

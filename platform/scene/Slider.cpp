@@ -5,24 +5,23 @@
 
 namespace glimmer {
 
-Slider::Slider(const std::string& trackPicture, const std::string& thumbPicture, Range range, Range allowed)
-    : range_(range), allowed_(allowed) {
-  Sprite& track = createSprite(*this, trackPicture, {0, 0});
-  track.setAnchor({0, 0});
-  setSize(track.size());
-  thumb_ = &createSprite(*this, thumbPicture, {0, 0});
+Slider::Slider(const Pictures& pictures, Range range, Range allowed) : range_(range), allowed_(allowed) {
+  track_ = &createSprite(*this, pictures.track, {0, 0});
+  track_->setAnchor({0, 0});
+  setSize(track_->size());
+  progress_ = &createSprite(*this, pictures.progress, {0, 0});
+  progress_->setAnchor({0, 0});
+  thumb_ = &createSprite(*this, pictures.thumb, {0, 0});
   setValue(range.minimum);
 }
 
 void Slider::setValue(float value) {
   value = std::clamp(value, range_.minimum, range_.maximum);
-  thumb_->setPosition(size() * Vec2((value - range_.minimum) / (range_.maximum - range_.minimum), 0.5f));
+  const float reach = size().x * (value - range_.minimum) / (range_.maximum - range_.minimum);
+  progress_->showColumns(0, reach);
+  track_->showColumns(reach, size().x);
+  thumb_->setPosition({reach, size().y / 2});
   if (valueChanged_) valueChanged_(value);
-}
-
-void Slider::stretchTo(Vec2 scale) {
-  setScale(scale);
-  thumb_->setScaleY(scale.y == 0 ? 1 : scale.x / scale.y);
 }
 
 bool Slider::press(Vec2 point) {

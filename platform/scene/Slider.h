@@ -8,23 +8,27 @@
 
 namespace glimmer {
 
-/// A thumb on a horizontal track. The slider has the track's size.
+/// A thumb on a horizontal bar. The bar shows its progress picture from its left end to the thumb and its track
+/// picture beyond, so that two pictures of one shape are never laid over each other. The slider has the track's size.
 class Slider : public Control {
  public:
+  struct Pictures {
+    std::string track;
+    std::string progress;
+    std::string thumb;
+  };
+
   struct Range {
     float minimum = 0;
     float maximum = 0;
   };
 
   /// A drag stays within `allowed`; a value set from code may use the whole `range`.
-  Slider(const std::string& trackPicture, const std::string& thumbPicture, Range range, Range allowed);
+  Slider(const Pictures& pictures, Range range, Range allowed);
 
   /// Always reports the value, also if it is unchanged or the slider is hidden.
   void setValue(float value);
   void onValueChanged(std::function<void(float)> callback) { valueChanged_ = std::move(callback); }
-
-  /// Sets the scale, but leaves the thumb its shape where the two axes differ.
-  void stretchTo(Vec2 scale);
 
  private:
   bool press(Vec2 point) override;
@@ -32,6 +36,8 @@ class Slider : public Control {
 
   Range range_;
   Range allowed_;
+  Sprite* track_ = nullptr;
+  Sprite* progress_ = nullptr;
   Sprite* thumb_ = nullptr;
   std::function<void(float)> valueChanged_;
 };

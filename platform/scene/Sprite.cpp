@@ -1,5 +1,7 @@
 #include "platform/scene/Sprite.h"
 
+#include <algorithm>
+
 #include "platform/graphics/TextureCache.h"
 
 namespace glimmer {
@@ -15,7 +17,17 @@ void Sprite::setTexture(std::shared_ptr<const Texture> texture) {
 }
 
 void Sprite::draw(Renderer& renderer, const Transform& transform) const {
-  if (texture_) renderer.draw(*texture_, transform * placement(size() * (1.0f - flip_) / 2.0f, 0, flip_), paint());
+  if (!texture_) return;
+  const Transform placed = transform * placement(size() * (1.0f - flip_) / 2.0f, 0, flip_);
+  const Rect& painted = texture_->paintedArea();
+  const float left = std::max(shownColumns_.x, painted.origin.x);
+  const float right = std::min(shownColumns_.y, painted.farCorner().x);
+  if (left <= painted.origin.x && right >= painted.farCorner().x) {
+    renderer.draw(*texture_, placed, paint());
+  } else if (left < right) {
+    const Rect part{{left, painted.origin.y}, {right - left, painted.size.y}};
+    renderer.draw(*texture_, part, {{left, size().y - painted.farCorner().y}, part.size}, placed, paint());
+  }
 }
 
 Paint Sprite::paint() const { return {.tint = glm::vec4(static_cast<float>(opacity()) / kOpaque), .blend = blend_}; }

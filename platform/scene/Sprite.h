@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,10 @@ class Sprite : public Node {
   void setFlippedY(bool flipped) { flip_.y = flipped ? -1 : 1; }
   void setBlend(Blend blend) { blend_ = blend; }
 
+  /// Draws only the picture's columns from `left` to `right`, counted from its left edge. The sprite keeps the
+  /// size, and so the box, of the whole picture.
+  void showColumns(float left, float right) { shownColumns_ = {left, right}; }
+
  protected:
   void draw(Renderer& renderer, const Transform& transform) const override;
   virtual Paint paint() const;
@@ -37,6 +42,7 @@ class Sprite : public Node {
   std::shared_ptr<const Texture> texture_;
   Vec2 flip_{1, 1};
   Blend blend_ = Blend::Over;
+  Vec2 shownColumns_{0, std::numeric_limits<float>::infinity()};
 };
 
 /// Adds a new sprite, or a kind of sprite, to `parent`.

@@ -130,7 +130,7 @@ TEST_F(NecklaceTest, EachToolSpeaksOnceAndTheArrowsWaitForIt) {
   }
 }
 
-TEST_F(NecklaceTest, APickReplacesTheChainWithASparkleAndSometimesPraise) {
+TEST_F(NecklaceTest, APickReplacesTheChainWithASparkleSometimesPraiseAndOnePulseOfDone) {
   player.pickChain(6);
   player.pickChain(7);
   EXPECT_TRUE(game.shows("Use1tool7.png"));
@@ -149,6 +149,7 @@ TEST_F(NecklaceTest, APickReplacesTheChainWithASparkleAndSometimesPraise) {
     praised += static_cast<int>(speaking);
   }
   EXPECT_NEAR(praised, 50, 15);
+  EXPECT_EQ(game.sprite("done.png").actionCount(), 1);
 }
 
 TEST_F(NecklaceTest, AStoneGoesToTheFingersSideAndItsThumbnailToItsOwnColumn) {

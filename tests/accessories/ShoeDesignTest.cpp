@@ -85,7 +85,7 @@ TEST_F(ShoeDesignTest, ASideButtonBringsItsPanelsFirstPageAndLocksTouchesMeanwhi
   EXPECT_TRUE(game.sprite("P5_Btn_2.png").idle());
 }
 
-TEST_F(ShoeDesignTest, APickShowsTheModelInItsOwnColoursAndASecondTapBringsBackTheFirst) {
+TEST_F(ShoeDesignTest, APickShowsTheModelInItsOwnColoursAndPulsesDoneOnceAndASecondTapBringsBackTheFirst) {
   player.pick(Model, 2);
   player.tint(0.5f);
   player.pick(Model, 3);
@@ -94,11 +94,12 @@ TEST_F(ShoeDesignTest, APickShowsTheModelInItsOwnColoursAndASecondTapBringsBackT
   EXPECT_EQ(hueOf("P5_Use_ShoesSecond_3.png"), 0);
   EXPECT_TRUE(rocks(Model, 3));
   EXPECT_FALSE(rocks(Model, 2));
+  EXPECT_THAT(game.sprite(ShoePlayer::tileOf(Model, 2)).scale(), IsAt(1, 0.8f));
 
   player.pick(Model, 3);
   EXPECT_TRUE(game.shows("P5_Use_ShoesFirst_1.png"));
   EXPECT_FALSE(rocks(Model, 3));
-  EXPECT_FALSE(game.sprite("done.png").idle());
+  EXPECT_EQ(game.sprite("done.png").actionCount(), 1);
   EXPECT_EQ(game.timesHeard("particle 1.mp3"), 2);
 }
 

@@ -20,7 +20,7 @@ class ParticleSetupTest : public GameTest {
   std::vector<ParticleSystem*> bursts() { return game.nodes<ParticleSystem>(); }
 };
 
-TEST_F(ParticleSetupTest, ASecondRequestTakesThePlaceAndTheTimeOfOneThatIsPending) {
+TEST_F(ParticleSetupTest, ASecondRequestTakesThePlaceButNotTheTimeOfOneThatIsPending) {
   layer().ResetParticle(Burst::Completion, {100, 100}, 0.1f);
   game.wait(0.05s);
   layer().ResetParticle(Burst::Small, {200, 300}, 0.1f);

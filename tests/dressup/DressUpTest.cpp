@@ -224,6 +224,41 @@ TEST_F(DressUpTest, ATileWhoseBounceTheNextPickCutsShortGetsItsSizeBack) {
   EXPECT_THAT(itemsInView(Necklace), ElementsAre(4));
 }
 
+TEST_F(DressUpTest, APickedTileKeepsTheSquashOfItsJellyAlsoWhenTheNextPickCutsItShort) {
+  enter();
+  player.pick(Dress, 1);
+  tapTile(Dress, 2);
+  EXPECT_THAT(tile(Dress, 1).scale(), IsAt(1, 0.8f));
+
+  game.wait(0.5s);
+  tapTile(Dress, 3);
+  EXPECT_THAT(tile(Dress, 2).scale(), IsAt(1, 0.8f));
+  game.wait(1s);
+  tapTile(Dress, 3);
+  EXPECT_THAT(tile(Dress, 3).scale(), IsAt(1, 0.8f));
+  EXPECT_EQ(state.DressFlag, 0);
+}
+
+TEST_F(DressUpTest, TheSliderOpensStretchedAsAWholeAndComesBackAtItsOwnSize) {
+  // How much longer and thicker than its picture the upright slider's part looks on the screen.
+  const auto stretchOf = [this](const char* picture) {
+    const Sprite& sprite = game.sprite(picture);
+    const Vec2 onScreen = transformed(sprite.toScreen(), Rect{{0, 0}, sprite.size()}).size;
+    return Vec2(onScreen.y / sprite.size().x, onScreen.x / sprite.size().y);
+  };
+  const auto expectStretch = [&](float along, float across) {
+    for (const char* part : {"hue_slider.png", "hue_slider_scroll_btn_sel.png"}) {
+      EXPECT_THAT(stretchOf(part), IsAt(along, across)) << part;
+    }
+  };
+  enter();
+  expectStretch(1.1f, 1.5f);
+  player.open(Hair);
+  expectStretch(1, 1);
+  player.open(Dress);
+  expectStretch(1, 1);
+}
+
 TEST_F(DressUpTest, ADragThatOutlastsItsCategoryTintsNothing) {
   enter();
   game.press(Game::centreOf(game.sprite("hue_slider_scroll_btn_sel.png")), 1);

@@ -10,6 +10,9 @@ constexpr Vec2 kLeftButton{100, 100};
 constexpr Vec2 kRightButton{300, 100};
 constexpr Vec2 kTrackMiddle{400, 500};
 constexpr Vec2 kNowhere{700, 900};
+constexpr Rgba kSeeThroughBlue{0, 0, 255, 128};
+/// On the empty screen, with nothing under it.
+constexpr Rgba kSeeThroughBlueAlone{0, 0, 128, 128};
 
 /// A menu and a slider in front of a layer that takes every touch.
 class InputTest : public PlatformTest {
@@ -20,8 +23,9 @@ class InputTest : public PlatformTest {
     menu = &createMenu(stage());
     left = &menu->addItem(block({50, 50}), kLeftButton, [this](MenuItem&) { heard.emplace_back("left"); });
     menu->addItem(block({50, 50}), kRightButton, [this](MenuItem&) { heard.emplace_back("right"); });
-    slider = &stage().addChild(
-        std::make_unique<Slider>(block({200, 10}), block({30, 30}), Slider::Range{0, 10}, Slider::Range{1, 8}));
+    slider = &stage().addChild(std::make_unique<Slider>(
+        Slider::Pictures{block({200, 10}), block({200, 10}, kSeeThroughBlue), block({30, 30}, kGreen)},
+        Slider::Range{0, 10}, Slider::Range{1, 8}));
     slider->setPosition(kTrackMiddle);
     slider->onValueChanged([this](float value) { heard.push_back(fmt::format("{:.1f}", value)); });
   }
@@ -155,6 +159,22 @@ TEST_F(InputTest, ADragKeepsToTheSlidersAllowedRangeWhileCodeMayUseAllOfItAndIsA
   slider->setVisible(false);
   for (const float value : {-3.0f, 99.0f, 10.0f}) slider->setValue(value);
   EXPECT_THAT(takeHeard(), ElementsAre("0.0", "10.0", "10.0"));
+}
+
+TEST_F(InputTest, TheSliderShowsItsProgressUpToTheThumbAndItsTrackOnlyBeyond) {
+  // The bar runs from x 300 to 500, the thumb is 30 wide, and these points lie clear of it.
+  constexpr float kPlaces[]{330, 440, 480};
+  const struct {
+    float value;
+    std::array<bool, 3> progress;
+  } cases[]{{5, {true, false, false}}, {0, {false, false, false}}, {8, {true, true, false}}, {10, {true, true, true}}};
+  for (const auto& [value, progress] : cases) {
+    slider->setValue(value);
+    for (int place = 0; place < 3; ++place) {
+      const Rgba expected = progress[place] ? kSeeThroughBlueAlone : kRed;
+      EXPECT_THAT(shownAt({kPlaces[place], 500}), IsCloseTo(expected, 1)) << value << " at " << kPlaces[place];
+    }
+  }
 }
 
 TEST_F(InputTest, ASliderThatIsHiddenOrAtScaleZeroTakesNoTouch) {

@@ -358,6 +358,22 @@ TEST_F(StudioTest, TheHairTakesTheSlidersHueUntilAnotherStyleIsChosen) {
   EXPECT_EQ(hueOf(kOwnHair), 0);
 }
 
+TEST_F(StudioTest, TheHueSliderShowsOneWholeRainbowWhereverItsThumbStands) {
+  const Sprite& bar = game.sprite("hue_slider.png");
+  const Rect box = transformed(bar.toScreen(), Rect{{0, 0}, bar.size()});
+  // Its middle, which a thumb at either end leaves clear.
+  const auto middle = [&](const Image& screen) {
+    std::vector<Rgba> pixels;
+    for (float y = box.origin.y + box.size.y * 0.3f; y < box.origin.y + box.size.y * 0.7f; ++y) {
+      for (float x = box.origin.x; x < box.farCorner().x; ++x) pixels.push_back(pixelAt(screen, {x, y}));
+    }
+    return pixels;
+  };
+  const std::vector<Rgba> bare = middle(Game::screen());
+  player.slideHue(1);
+  EXPECT_TRUE(middle(Game::screen()) == bare);
+}
+
 TEST_F(StudioTest, PageTurnsAndColourChoicesLockTheInput) {
   constexpr Vec2 kUp{709, 765}, kDown{709, 310}, kNextTools{700, 100}, kEarlierTools{70, 100};
   const struct {
