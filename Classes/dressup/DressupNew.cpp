@@ -95,7 +95,9 @@ void DressupNew::onTouchesEnded(const Touch& touch) {
   if (!wardrobe->pickAt(touch.location)) characterLayer->StopEyeRotation();
 }
 
-void DressupNew::onTouchLost(const Touch&) { characterLayer->StopEyeRotation(); }
+void DressupNew::onTouchLost(const Touch&) {
+  if (!leaving()) characterLayer->StopEyeRotation();
+}
 
 void DressupNew::onKeyReleased(Key key) {
   if (key == Key::Back) gotolevel();

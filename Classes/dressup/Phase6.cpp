@@ -210,6 +210,7 @@ void Phase6::pose() {
 void Phase6::letGo() {
   partnerHeld = false;
   girlHeld = false;
+  if (leaving()) return;
   showControls(true);
   characterLayer->shadow().setVisible(true);
 }

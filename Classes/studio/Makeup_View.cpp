@@ -134,15 +134,17 @@ void Makeup_View::onTouchesEnded(const Touch& touch) {
 void Makeup_View::onTouchLost(const Touch&) { letGo(); }
 
 void Makeup_View::letGo() {
+  if (leaving()) {
+    // The leaving picture stays as the finger left it: the tool where it is, her eyes where they look.
+    paintSupply_->stopPainting();
+    handTools_->putDown();
+    return;
+  }
   if (!handTools_->holding()) {
     Char_Layer->StopEyeRotation();
     return;
   }
   paintSupply_->stopPainting();
-  if (leaving()) {
-    handTools_->putDown();
-    return;
-  }
   handTools_->release();
   AllPanel_In();
   Show_Settings();

@@ -317,6 +317,8 @@ TEST_F(NecklaceTest, AStoneDraggedAsTheBackKeyLeavesStaysWhereItIs) {
   EXPECT_THAT(game.speaker.started, IsEmpty());
   EXPECT_TRUE(stone.idle());
   EXPECT_THAT(stone.position(), IsAt(kLeftSide.x, kLeftSide.y));
+  game.wait(0.7s);
+  EXPECT_TRUE(game.scene<LevelScreen>());
 }
 
 TEST_F(NecklaceTest, TheHomeButtonLeavesWithoutSaving) {

@@ -95,6 +95,19 @@ TEST_F(DressUpTest, TheFirstFourSecondsTakeNoTapButTheEyesFollowAFinger) {
   EXPECT_EQ(eyes.position(), rest);
 }
 
+TEST_F(DressUpTest, HerEyesKeepTheirGazeAsTheBackKeyLeaves) {
+  game.open(Destination::DressUp);
+  const Sprite& eyes = game.sprite("DS_EyeColorD1.png");
+  const Vec2 rest = eyes.position();
+  game.wait(4.5s);
+  game.press({400, 200});
+  game.move({562.04f, 228.48f});
+  game.backAndLift();
+  EXPECT_THAT(eyes.position() - rest, IsAt(0.5f, -1.5f));
+  game.wait(0.7s);
+  EXPECT_TRUE(game.scene<LevelScreen>());
+}
+
 TEST_F(DressUpTest, ThePanelsListTheirItemsPageByPage) {
   saveDesigns(3);
   enter();

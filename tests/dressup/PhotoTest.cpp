@@ -111,6 +111,18 @@ TEST_F(PhotoTest, AHoldWhoseEndThePhotoSwallowsIsLetGo) {
   EXPECT_TRUE(game.shows("DS_shadow.png"));
 }
 
+TEST_F(PhotoTest, AHoldThatTheBackKeyEndsLeavesTheButtonsAwayAsTheSceneFades) {
+  game.wait(2.1s);
+  game.press(PhotoPlayer::kOnTheGirl);
+  game.stroke({PhotoPlayer::kOnTheGirl + Vec2(40, 0)});
+  ASSERT_EQ(buttonsShown(), 0);
+  game.backAndLift();
+  EXPECT_EQ(buttonsShown(), 0);
+  EXPECT_FALSE(game.shows("DS_shadow.png"));
+  game.wait(0.7s);
+  EXPECT_TRUE(game.scene<LevelScreen>());
+}
+
 TEST_F(PhotoTest, ThePartnerComesInIsMovedWithinBoundsAndLeaves) {
   game.tapOn("ImgBtnBoy_1.png");
   game.wait(0.8s);

@@ -173,6 +173,8 @@ TEST_F(SpaSceneTest, AToolHeldAsTheBackKeyLeavesIsPutDownWhereItIs) {
   EXPECT_TRUE(shower.idle());
   EXPECT_THAT(shower.position(), IsAt(590, 650));
   EXPECT_THAT(game.loopsPlaying(), IsEmpty());
+  game.wait(0.7s);
+  EXPECT_TRUE(game.scene<LevelScreen>());
 }
 
 }  // namespace

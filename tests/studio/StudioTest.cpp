@@ -547,6 +547,20 @@ TEST_F(StudioTest, AToolHeldAsTheBackKeyLeavesIsPutDownWhereItIsWithoutASound) {
   EXPECT_THAT(lipstick.position(), IsAt(held.x, held.y));
   EXPECT_TRUE(game.scene<BottomBar>()->idle());
   EXPECT_FALSE(game.shows("Makeup_Panel_lipstick.png"));
+  EXPECT_FALSE(game.shows("menu.png"));
+  game.wait(0.7s);
+  EXPECT_TRUE(game.scene<LevelScreen>());
+}
+
+TEST_F(StudioTest, HerEyesKeepTheirGazeAsTheBackKeyLeaves) {
+  game.wait(1.1s);
+  game.press({400, 700});
+  game.move({0, 0});
+  const Sprite& lens = game.sprite(kOwnLens);
+  game.backAndLift();
+  EXPECT_THAT(lens.position(), IsAt(379 - 2.652, 604 - 6.545));
+  game.wait(0.7s);
+  EXPECT_TRUE(game.scene<LevelScreen>());
 }
 
 TEST_F(StudioTest, ALayerThatCannotBeExportedIsLoggedAndItsOlderPictureIsNotWorn) {
