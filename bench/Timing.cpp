@@ -40,6 +40,8 @@ double medianOf(benchmark::State& run, const std::function<double()>& takeSample
 }
 
 void addBenchmark(const std::string& name, int samples, const std::function<void(benchmark::State&)>& measure) {
+  // The library keeps what it registers, out of the analyzer's sight.
+  // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
   benchmark::RegisterBenchmark(name.c_str(), measure)->Iterations(samples)->UseManualTime();
 }
 

@@ -4,14 +4,16 @@
 #include <set>
 
 #include "common/Makeup.h"
+#include "platform/core/Geometry.h"
 #include "platform/storage/PropertyList.h"
 
 namespace glimmer {
 
-// Every screen counts as a tall one. These are the offset units and the extra vertical scale of its layouts.
+// Every screen counts as a tall one. These are the offset units of its layouts.
 inline constexpr int I5_Height = 44;
 inline constexpr int I5_Width = 44;
-inline constexpr float BtnScaleY = 0.8f;
+/// The true-proportion scale, by the name that the buttons, the studio's side panel and its girl give it.
+inline constexpr float BtnScaleY = kTrueScaleY;
 
 /// The number of the girl's picture set in file names.
 inline constexpr int whichCharacter = 1;

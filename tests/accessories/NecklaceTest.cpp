@@ -350,7 +350,9 @@ TEST_F(NecklaceTest, AnItemThatAnotherFingerHoldsIsSavedInItsPlace) {
   game.press(onScreen(kLeft[0]));
   game.stroke({onScreen({390, 700})});
   tapWithSecondFinger("done.png");
-  EXPECT_EQ(pixelAt(game.savedPicture(kFirstDesign), {390, 700}).a, 0);
+  const Image saved = game.savedPicture(kFirstDesign);
+  EXPECT_EQ(pixelAt(saved, kLeft[0]).a, 255);
+  EXPECT_EQ(pixelAt(saved, {390, 700}).a, 0);
 }
 
 TEST_F(NecklaceTest, AfterAFailedSaveTheDesignIsIntactAndDoneWorksAgain) {

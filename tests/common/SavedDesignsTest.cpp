@@ -39,9 +39,9 @@ class SavedDesignsTest : public testing::TestWithParam<DesignKind> {
       if (level == LogLevel::Error) errors.push_back(line);
     });
     restart();
-    settings().store({{"padding", std::string((kind.partCount + 1) * kBytesPerStep, 'x')}});
+    settings().store({{"padding", std::string(static_cast<size_t>(kind.partCount + 1) * kBytesPerStep, 'x')}});
   }
-  ~SavedDesignsTest() override { setLogSink(standardErrorLog(false)); }
+  void TearDown() override { setLogSink(standardErrorLog(false)); }
 
   void restart() {
     state = {};
@@ -73,6 +73,7 @@ class SavedDesignsTest : public testing::TestWithParam<DesignKind> {
     std::vector<unsigned> seeds;
     for (const int number : designs.list()) {
       std::vector<Image> parts;
+      parts.reserve(kind.partCount);
       for (int part = 0; part < kind.partCount; ++part) {
         parts.push_back(loadPng(designs.picturePath(number, Part(part))).value());
       }

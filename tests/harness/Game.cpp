@@ -10,6 +10,7 @@
 
 /// For LeakSanitizer. Fontconfig keeps its lists by offsets, which the leak check cannot follow, and the software
 /// renderer can lose a compiled shader when its program is deleted.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer looks for this name
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
   return "leak:libfontconfig.so\nleak:swrast_dri.so";
 }

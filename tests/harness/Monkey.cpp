@@ -126,7 +126,8 @@ void Monkey::makeAMove() {
   };
   int roll = below(100);
   for (const auto& [share, move] : kMovesInAHundred) {
-    if ((roll -= share) < 0) return (this->*move)();
+    roll -= share;
+    if (roll < 0) return (this->*move)();
   }
 }
 

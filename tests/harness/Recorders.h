@@ -14,7 +14,7 @@ class RecordingSpeaker : public Speaker {
  public:
   struct Effect {
     std::string file;
-    Repeat repeat;
+    Repeat repeat = Repeat::Once;
   };
 
   void playMusic(const std::filesystem::path& file) override { music = file.filename(); }

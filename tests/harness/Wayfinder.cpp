@@ -25,9 +25,9 @@ bool runs(const Game& game) {
 }
 
 struct Place {
-  Destination destination;
-  const char* name;
-  bool (*running)(const Game&);
+  Destination destination{};
+  const char* name = "";
+  bool (*running)(const Game&) = nullptr;
   /// The picture in the hub that leads there.
   const char* door = "";
 };

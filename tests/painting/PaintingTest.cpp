@@ -21,12 +21,12 @@ constexpr Rgba kFaintBlue{1, 7, 33, 40};
 constexpr Vec2 kMiddle = kDesignCentre;
 
 struct LayerCase {
-  MakeupLayer layer;
-  const char* file;
+  MakeupLayer layer{};
+  const char* file = "";
   const MakeupCanvas& canvas;
-  bool (DrawMakeover::*change)(const std::string&);
-  void (DrawMakeover::*adjust)(float, float);
-  void (DrawMakeover::*clear)();
+  bool (DrawMakeover::*change)(const std::string&) = nullptr;
+  void (DrawMakeover::*adjust)(float, float) = nullptr;
+  void (DrawMakeover::*clear)() = nullptr;
   Rgba atFirst;
   Rgba cleared;
 };

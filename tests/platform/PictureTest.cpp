@@ -53,8 +53,8 @@ TEST_F(PictureTest, AHueTurnsRedTowardGreenAndOpacityScalesEveryChannel) {
   createSprite(stage(), sprite.picture(), {15, 5});
   EXPECT_THAT(shownAt({5, 5}), IsCloseTo(Rgba{252, 31, 0, 255}, 1)) << "a new one has hue 0.2";
   const struct {
-    float hue;
-    int opacity;
+    float hue = 0;
+    int opacity = 0;
     Rgba shown;
   } cases[]{{0, 255, kRed}, {kThird, 255, kGreen}, {-kThird, 255, kBlue}, {kThird, 128, {0, 128, 0, 128}}};
   for (const auto& [hue, opacity, shown] : cases) {

@@ -108,12 +108,19 @@ TEST_F(LaunchTest, ABannerShrinksTheSceneTowardItsTopAndNonsenseIsIgnored) {
 
 TEST_F(LaunchTest, TheLastOfTwoBannerRequestsHolds) {
   game.open(Destination::Hub);
+  const struct {
+    const char* first;
+    const char* last;
+    float scale;
+  } cases[]{{"49", "99", 1}, {"79", "49", 0.5f}};
   for (const auto gap : {0.0s, 0.2s}) {
-    AndroidJNI::ScaleMyView("49");
-    game.wait(gap);
-    AndroidJNI::ScaleMyView("99");
-    game.wait(1s);
-    EXPECT_EQ(director().runningScene()->scale().y, 1) << gap.count();
+    for (const auto& [first, last, scale] : cases) {
+      AndroidJNI::ScaleMyView(first);
+      game.wait(gap);
+      AndroidJNI::ScaleMyView(last);
+      game.wait(1s);
+      EXPECT_FLOAT_EQ(director().runningScene()->scale().y, scale) << first << " then " << last << ", " << gap.count();
+    }
   }
 }
 

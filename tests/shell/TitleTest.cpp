@@ -139,6 +139,9 @@ TEST_F(TitleTest, TheStartUpLockDoesNotGiveInputBackToATitleThatIsLeaving) {
   game.wait(0.35s);
   game.tapOn("M_multy.png");
   EXPECT_FALSE(game.scene<LanguageSelection>());
+  EXPECT_TRUE(game.heard("particle 1.mp3"));
+  game.wait(1.2s);
+  EXPECT_TRUE(game.scene<LevelScreen>());
 }
 
 TEST_F(TitleTest, ShareHandsOutAPictureWithoutTheButtonsOrTheBannerRoom) {
