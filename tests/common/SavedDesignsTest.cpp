@@ -96,7 +96,7 @@ class SavedDesignsTest : public testing::TestWithParam<DesignKind> {
   std::vector<std::string> errors;
 
  private:
-  Files files_{Game::assetFolder(), folder.path()};
+  Files files_{Game::assetFolder(), folder.path(), true};
   std::optional<Settings> settings_;
 };
 

@@ -50,7 +50,7 @@ void Game::startPlatform(const std::filesystem::path& assets, std::uint32_t seed
   quit();
   speaker = {};
   host.calls.clear();
-  engine_.emplace(assets, dataFolder(), realSpeaker_ ? *realSpeaker_ : speaker, seed);
+  engine_.emplace(assets, dataFolder(), FolderLock(dataFolder()), realSpeaker_ ? *realSpeaker_ : speaker, seed);
 }
 
 void Game::open(Destination destination) {
