@@ -67,6 +67,7 @@ class SavedDesignsTest : public testing::TestWithParam<DesignKind> {
       for (Rgba& pixel : picture.pixels()) pixel = {byte(), byte(), byte(), 255};
     }
     parts.front().at(0, 0).r = static_cast<std::uint8_t>(seed);
+    parts.front().at(0, 0).g = static_cast<std::uint8_t>(seed >> 8);
     return parts;
   }
 
@@ -82,7 +83,7 @@ class SavedDesignsTest : public testing::TestWithParam<DesignKind> {
       for (int part = 0; part < kind.partCount; ++part) {
         parts.push_back(loadPng(designs.picturePath(number, Part(part))).value());
       }
-      seeds.push_back(parts.front().at(0, 0).r);
+      seeds.push_back(parts.front().at(0, 0).r | parts.front().at(0, 0).g << 8);
       EXPECT_TRUE(parts == design(seeds.back())) << "design " << number;
     }
     return seeds;

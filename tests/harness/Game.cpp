@@ -16,7 +16,8 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppression
 
 namespace glimmer {
 
-Game::Game(Speaker* realSpeaker) : realSpeaker_(realSpeaker) {
+Game::Game(Speaker* realSpeaker, std::filesystem::path dataFolder)
+    : realSpeaker_(realSpeaker), dataFolder_(std::move(dataFolder)) {
   setLogSink([this](LogLevel level, const std::string& line) {
     if (level == LogLevel::Error) errors_.push_back(line);
   });
