@@ -245,8 +245,11 @@ TEST_P(SavedDesignsTest, OnlyTheFoldersOwnerRemovesTheRemainsOfAnUnfinishedSaveA
   EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("1 of the designs")));
   EXPECT_TRUE(fileNames().contains(remains));
 
+  // A counter rebuilt from the files passes over them too.
   leaveRemainsOf(5);
+  fs::remove(settingsFile);
   restart();
+  EXPECT_EQ(counter(), 4);
   EXPECT_FALSE(fileNames().contains(designs.pictureName(5)));
   save({5});
   EXPECT_THAT(designs.list(), ElementsAre(2, 4, 5));
