@@ -29,22 +29,21 @@ class DataFolderTest : public testing::Test {
   }
 
   /// Another program that takes the folder and holds it until it is killed.
-  pid_t startOtherCopy() const {
+  pid_t startOtherCopy() {
     std::array<int, 2> pipe{};
     EXPECT_EQ(::pipe(pipe.data()), 0);
     const pid_t child = fork();
     if (child == 0) {
-      RecordingHost host;
       const auto lock = claimDataFolder(folder.path(), host);
       const char held = lock && lock->held() ? 'y' : 'n';
       if (write(pipe[1], &held, 1) != 1) std::_Exit(1);
       for (;;) pause();
     }
+    close(pipe[1]);
     char held = 0;
     EXPECT_EQ(read(pipe[0], &held, 1), 1);
     EXPECT_EQ(held, 'y');
     close(pipe[0]);
-    close(pipe[1]);
     return child;
   }
 
