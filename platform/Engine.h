@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <utility>
 
 #include "platform/audio/Audio.h"
 #include "platform/core/Files.h"
+#include "platform/core/FolderLock.h"
 #include "platform/core/Random.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/graphics/TextureCache.h"
@@ -18,9 +20,11 @@ namespace glimmer {
 /// The platform's services for one run. A current GL context, a Host and the speaker must outlive it.
 class Engine {
  public:
-  Engine(const std::filesystem::path& assetFolder, const std::filesystem::path& writableFolder, Speaker& speaker,
-         std::uint32_t seed)
-      : files_(assetFolder, writableFolder),
+  /// `writableFolderLock` is kept for the whole run; whether it is held tells the game that it owns the folder.
+  Engine(const std::filesystem::path& assetFolder, const std::filesystem::path& writableFolder,
+         FolderLock writableFolderLock, Speaker& speaker, std::uint32_t seed)
+      : writableFolderLock_(std::move(writableFolderLock)),
+        files_(assetFolder, writableFolder, writableFolderLock_.held()),
         settings_(files_.writablePath("settings.json")),
         random_(seed),
         audio_(speaker) {}
@@ -34,6 +38,7 @@ class Engine {
   }
 
  private:
+  FolderLock writableFolderLock_;
   Files files_;
   Settings settings_;
   Random random_;

@@ -7,7 +7,8 @@ build_packages=(
   libglm-dev libfmt-dev libcli11-dev
   fonts-liberation fonts-noto-core fonts-wqy-microhei xdg-utils
 )
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless xvfb xauth xdotool)
+# The message box of the X11 video driver draws with the server's own fonts.
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless xvfb xauth xdotool x11-utils xfonts-base)
 # The default clang-tidy, 14, cannot parse the standard library's range views.
 lint_packages=(git clang-format clang-tidy-16)
 art_packages=(

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <limits>
+#include <string_view>
 
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
@@ -17,6 +19,21 @@ constexpr const char* kSetUpKey = "IsShoesNeckMaintain";
 
 /// No child saves a million designs: such a counter is damage.
 bool plausibleCounter(int number) { return number >= SavedDesigns::kNewDesignTile && number < 1'000'000; }
+
+/// The number in a picture's name, if the name is exactly the prefix, a number as "%d" writes it and ".png".
+std::optional<int> numberIn(std::string_view name, std::string_view prefix) {
+  constexpr std::string_view kEnding = ".png";
+  if (name.size() <= prefix.size() + kEnding.size() || !name.starts_with(prefix) || !name.ends_with(kEnding)) {
+    return std::nullopt;
+  }
+  const std::string_view digits = name.substr(prefix.size(), name.size() - prefix.size() - kEnding.size());
+  int number = 0;
+  const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (digits.front() < '1' || digits.front() > '9' || failure != std::errc() || end != digits.data() + digits.size()) {
+    return std::nullopt;
+  }
+  return number;
+}
 
 }  // namespace
 
@@ -39,7 +56,7 @@ void SavedDesigns::setUpOnFirstRun() {
   for (const SavedDesigns* designs : {&shoes, &necklaces}) {
     const Kind& kind = designs->kind_;
     // Designs that are there already have outlived a settings file.
-    state.*kind.counter = designs->newestNumberInUse();
+    state.*kind.counter = designs->newestWholeDesign();
     keys[kind.counterKey] = state.*kind.counter;
     keys[kind.anySavedKey] = state.*kind.counter > kNewDesignTile;
   }
@@ -47,22 +64,35 @@ void SavedDesigns::setUpOnFirstRun() {
 }
 
 void SavedDesigns::load() const {
+  const int counter = storedCounter();
+  int adopted = counter;
+  for (const int number : numbersInUse()) {
+    if (number <= counter) continue;
+    if (isWhole(number)) {
+      // Saved by a run that was killed before it could store the counter, or by another copy of the game.
+      if (plausibleCounter(number)) adopted = number;
+    } else if (files().ownsWritableFolder()) {
+      removeRemainsOf(number);
+    }
+  }
+  if (adopted > counter) settings().store({{kind_.counterKey, adopted}, {kind_.anySavedKey, true}});
   state.*kind_.counter = storedCounter();
   state.*kind_.anySaved = settings().get<bool>(kind_.anySavedKey) || !wholeDesigns().empty();
 }
 
 bool SavedDesigns::save(const std::vector<Image>& parts) const {
-  const std::set<int> taken = numbersInUse();
-  int number = storedCounter() + 1;
-  while (taken.contains(number)) ++number;
+  load();
+  const std::optional<int> number = reserveNumber();
+  if (!number) return false;
 
-  // The pictures come first: the counter never names a design that is not there.
-  const std::vector<std::string> paths = pathsOf(number);
+  // The first picture takes the place of the empty file that reserves the number, and the counter comes last, so
+  // that it never names a design that is not there.
+  const std::vector<std::string> paths = pathsOf(*number);
   size_t written = 0;
   while (written < paths.size() && savePng(parts.at(written), paths[written], PngAlpha::Straight)) ++written;
-  if (written < paths.size() || !settings().commit({{kind_.counterKey, number}, {kind_.anySavedKey, true}})) {
+  if (written < paths.size() || !settings().commit({{kind_.counterKey, *number}, {kind_.anySavedKey, true}})) {
     std::error_code ignored;
-    while (written > 0) std::filesystem::remove(paths[--written], ignored);
+    for (size_t part = 0; part < std::max<size_t>(written, 1); ++part) std::filesystem::remove(paths[part], ignored);
     return false;
   }
   for (const std::string& path : paths) logDiagnostic("{}", path);
@@ -90,25 +120,22 @@ std::string SavedDesigns::picturePath(int number, Part part) const {
 
 int SavedDesigns::storedCounter() const {
   const int stored = settings().get<int>(kind_.counterKey);
-  return plausibleCounter(stored) ? stored : newestNumberInUse();
+  return plausibleCounter(stored) ? stored : newestWholeDesign();
 }
 
 std::set<int> SavedDesigns::numbersInUse() const {
   std::set<int> numbers;
   for (const std::string& name : namesIn(files().writableFolder())) {
     for (const std::string& prefix : kind_.prefixes) {
-      if (!name.starts_with(prefix) || !name.ends_with(".png")) continue;
-      int number = 0;
-      std::from_chars(name.data() + prefix.size(), name.data() + name.size(), number);
-      if (number > kNewDesignTile) numbers.insert(number);
+      if (const auto number = numberIn(name, prefix); number > kNewDesignTile) numbers.insert(*number);
     }
   }
   return numbers;
 }
 
-int SavedDesigns::newestNumberInUse() const {
+int SavedDesigns::newestWholeDesign() const {
   int newest = kNewDesignTile;
-  for (const int number : numbersInUse()) {
+  for (const int number : wholeDesigns()) {
     if (plausibleCounter(number)) newest = number;
   }
   return newest;
@@ -123,9 +150,10 @@ std::vector<int> SavedDesigns::wholeDesigns() const {
 }
 
 bool SavedDesigns::isWhole(int number) const {
+  // The file that reserves a number stays empty until the picture takes its place.
   return std::ranges::all_of(pathsOf(number), [](const std::string& path) {
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(path, ignored);
+    std::error_code failure;
+    return std::filesystem::is_regular_file(path, failure) && std::filesystem::file_size(path, failure) > 0 && !failure;
   });
 }
 
@@ -135,6 +163,30 @@ std::vector<std::string> SavedDesigns::pathsOf(int number) const {
     paths.push_back(picturePath(number, static_cast<Part>(part)));
   }
   return paths;
+}
+
+std::optional<int> SavedDesigns::reserveNumber() const {
+  const std::set<int> taken = numbersInUse();
+  for (int number = storedCounter() + 1; number < std::numeric_limits<int>::max(); ++number) {
+    if (taken.contains(number)) continue;
+    switch (createNewFile(picturePath(number))) {
+      case Creation::Made:
+        return number;
+      case Creation::Taken:
+        continue;
+      case Creation::Failed:
+        return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+void SavedDesigns::removeRemainsOf(int number) const {
+  for (const std::string& path : pathsOf(number)) {
+    std::error_code failure;
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(path, failure))) continue;
+    if (std::filesystem::remove(path, failure)) logDiagnostic("removed {}, left by a save that never finished", path);
+  }
 }
 
 }  // namespace glimmer

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,15 +24,18 @@ class SavedDesigns {
   /// Writes the stored keys of both kinds, if this has never been done.
   static void setUpOnFirstRun();
 
-  /// Refreshes the game state's working copies of this kind's counter and flag.
+  /// Brings the stored counter in line with the files, then refreshes the game state's working copies of this kind's
+  /// counter and flag. A whole design above the counter is adopted. If this program owns the writable folder, the
+  /// pictures of a save that never finished, which all lie above the counter, are removed.
   void load() const;
 
   /// Saves a design under a new number; `parts` are in the order of Part. Whenever the program is killed, the
-  /// design is there whole or not at all. A failure is logged and stores nothing.
+  /// design is there whole or not at all, and even a second copy of the game that saves into the same folder at the
+  /// same time never writes over it. A failure is logged, stores nothing and removes only what this save wrote.
   [[nodiscard]] bool save(const std::vector<Image>& parts) const;
 
-  /// The numbers of the designs whose pictures are all there, whatever the counter says, oldest first.
-  /// Gaps below the counter are logged.
+  /// The numbers of the whole designs, whatever the counter says, oldest first. Designs up to the counter that lack
+  /// a picture are logged.
   std::vector<int> list() const;
 
   std::string pictureName(int number, Part part = Part::Thumb) const;
@@ -49,13 +53,17 @@ class SavedDesigns {
 
   explicit SavedDesigns(Kind kind) : kind_(std::move(kind)) {}
 
+  /// The stored counter, or if that is absurd, the newest whole design.
   int storedCounter() const;
-  /// The numbers that have at least one picture.
+  /// The numbers that have at least one picture, or the empty file that reserves a number for a save.
   std::set<int> numbersInUse() const;
-  int newestNumberInUse() const;
+  int newestWholeDesign() const;
   std::vector<int> wholeDesigns() const;
   bool isWhole(int number) const;
   std::vector<std::string> pathsOf(int number) const;
+  /// Makes the first file of the lowest free number above the counter, which no other save can then take.
+  std::optional<int> reserveNumber() const;
+  void removeRemainsOf(int number) const;
 
   Kind kind_;
 };

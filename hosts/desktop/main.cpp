@@ -1,7 +1,9 @@
 #include <cstdlib>
 #include <random>
+#include <utility>
 
 #include "desktop/ConsoleLog.h"
+#include "desktop/DataFolder.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/MainLoop.h"
 #include "desktop/Options.h"
@@ -33,14 +35,17 @@ int play(const Options& options) try {
   const auto assets = findAssets();
   if (!assets) return EXIT_FAILURE;
 
+  DesktopHost host(options.galleryFolder);
+  auto dataFolderLock = claimDataFolder(options.dataFolder, host);
+  if (!dataFolderLock) return EXIT_FAILURE;
+
   GameDelegate game;
   const auto window = Window::open(game.viewAttributes(), options.size);
   if (!window) return EXIT_FAILURE;
   if (const auto icon = loadPng(*assets / "Icon.png")) window->setIcon(*icon);
 
-  DesktopHost host(options.galleryFolder);
   MixerSpeaker speaker;
-  Engine engine(*assets, options.dataFolder, speaker, std::random_device()());
+  Engine engine(*assets, options.dataFolder, std::move(*dataFolderLock), speaker, std::random_device()());
   game.launch();
   MainLoop(*window, engine, game).run();
   return EXIT_SUCCESS;

@@ -1,11 +1,14 @@
 #include "java/JavaGame.h"
 
 #include <random>
+#include <utility>
 
 namespace glimmer {
 
-JavaGame::JavaGame(JNIEnv& env, const std::filesystem::path& assetFolder, const std::filesystem::path& writableFolder)
-    : host_(env), engine_(assetFolder, writableFolder, speaker_, std::random_device()()) {
+JavaGame::JavaGame(JNIEnv& env, const std::filesystem::path& assetFolder, const std::filesystem::path& writableFolder,
+                   FolderLock writableFolderLock)
+    : host_(env),
+      engine_(assetFolder, writableFolder, std::move(writableFolderLock), speaker_, std::random_device()()) {
   delegate_.launch();
 }
 

@@ -15,8 +15,9 @@ namespace glimmer {
 /// One run of the game inside a Java app, which owns the GL context and the frame loop.
 class JavaGame {
  public:
-  /// Launches the game.
-  JavaGame(JNIEnv& env, const std::filesystem::path& assetFolder, const std::filesystem::path& writableFolder);
+  /// Launches the game, which keeps the lock on its writable folder until it is destroyed.
+  JavaGame(JNIEnv& env, const std::filesystem::path& assetFolder, const std::filesystem::path& writableFolder,
+           FolderLock writableFolderLock);
 
   /// Plays the frames that are due by `now`, and draws over the whole surface.
   void showFrame(FrameClock::Clock::time_point now, PixelSize surface);

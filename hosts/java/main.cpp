@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <utility>
 
 #include "java/JavaGame.h"
 #include "java/Jni.h"
@@ -37,7 +38,15 @@ bool start(JNIEnv& env, const std::string& assetFolder, const std::string& writa
     return false;
   }
   setLogSink(standardErrorLog(verbose));
-  running = {std::make_unique<JavaGame>(env, assetFolder, writableFolder).release(), takeDown};
+  // Another process may run the game on the same folder, which only the folder's lock can tell.
+  FolderLock lock(writableFolder);
+  if (lock.state() == FolderLock::State::HeldElsewhere) {
+    logError("cannot start: the game is already running on {}", writableFolder);
+    JavaHost(env).showMessageBox("Glimmerlane", "Glimmerlane is already running.");
+    gameThread = nullptr;
+    return false;
+  }
+  running = {std::make_unique<JavaGame>(env, assetFolder, writableFolder, std::move(lock)).release(), takeDown};
   return true;
 }
 

@@ -58,8 +58,12 @@ void setAside(const fs::path& file) {
 }  // namespace
 
 Settings::Settings(fs::path file) : file_(std::move(file)) {
-  if (std::error_code failure; !fs::exists(file_, failure)) return;
-  if (const auto stored = parse(readFile(file_).value_or(""))) {
+  std::error_code failure;
+  const fs::file_type type = fs::status(file_, failure).type();
+  if (type == fs::file_type::not_found) return;
+  // Only a regular file is read: a pipe, say, would keep the game waiting for a writer.
+  const auto stored = type == fs::file_type::regular ? parse(readFile(file_).value_or("")) : std::nullopt;
+  if (stored) {
     values_ = flushed_ = *stored;
   } else {
     setAside(file_);

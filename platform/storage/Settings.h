@@ -15,7 +15,8 @@ class Settings : public Service<Settings> {
   using Value = std::variant<bool, int, float, std::string>;
   using Values = std::map<std::string, Value>;
 
-  /// A damaged file is set aside under another name, and the settings start empty.
+  /// A damaged file, or anything but a regular file in its place, is set aside under another name, and the settings
+  /// start empty.
   explicit Settings(std::filesystem::path file);
 
   template <class T>

@@ -1,6 +1,7 @@
 #include "GameTest.h"
 #include "accessories/PendleView.h"
 #include "common/SavedDesigns.h"
+#include "harness/FileSizeLimit.h"
 #include "harness/NecklacePlayer.h"
 #include "platform/scene/RenderTexture.h"
 #include "shell/LevelScreen.h"
@@ -357,15 +358,15 @@ TEST_F(NecklaceTest, AnItemThatAnotherFingerHoldsIsSavedInItsPlace) {
 
 TEST_F(NecklaceTest, AfterAFailedSaveTheDesignIsIntactAndDoneWorksAgain) {
   player.design();
-  const std::filesystem::path obstacle = game.dataFolder() / (kFirstDesign + std::string(".part"));
-  std::filesystem::create_directory(obstacle);
-  player.save();
-  game.wait(1s);
+  {
+    const FileSizeLimit fullDisk(0, SIG_IGN);
+    player.save();
+    game.wait(1s);
+  }
   EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr(kFirstDesign)));
   ASSERT_TRUE(game.scene<PendleView>());
   EXPECT_THAT(SavedDesigns::necklaces.list(), IsEmpty());
 
-  std::filesystem::remove(obstacle);
   const Image saved = saveAndRead();
   for (const Vec2 slot : {kLeft[0], kLeft[2], kRight[1]}) EXPECT_EQ(pixelAt(saved, slot).a, 255);
 }

@@ -1,6 +1,9 @@
 #include "common/SavedDesigns.h"
 
+#include <sys/wait.h>
+
 #include <limits>
+#include <numeric>
 #include <random>
 
 #include "GameTest.h"
@@ -43,9 +46,12 @@ class SavedDesignsTest : public testing::TestWithParam<DesignKind> {
   }
   void TearDown() override { setLogSink(standardErrorLog(false)); }
 
-  void restart() {
+  /// Starts afresh on the same folder, as a program that owns the folder or as one that does not.
+  void restart(bool ownsFolder = true) {
     state = {};
     settings_.reset();
+    files_.reset();
+    files_.emplace(Game::assetFolder(), folder.path(), ownsFolder);
     settings_.emplace(settingsFile);
     SavedDesigns::setUpOnFirstRun();
     designs.load();
@@ -61,6 +67,7 @@ class SavedDesignsTest : public testing::TestWithParam<DesignKind> {
       for (Rgba& pixel : picture.pixels()) pixel = {byte(), byte(), byte(), 255};
     }
     parts.front().at(0, 0).r = static_cast<std::uint8_t>(seed);
+    parts.front().at(0, 0).g = static_cast<std::uint8_t>(seed >> 8);
     return parts;
   }
 
@@ -77,7 +84,7 @@ class SavedDesignsTest : public testing::TestWithParam<DesignKind> {
       for (int part = 0; part < kind.partCount; ++part) {
         parts.push_back(loadPng(designs.picturePath(number, Part(part))).value());
       }
-      seeds.push_back(parts.front().at(0, 0).r);
+      seeds.push_back(parts.front().at(0, 0).r | parts.front().at(0, 0).g << 8);
       EXPECT_TRUE(parts == design(seeds.back())) << "design " << number;
     }
     return seeds;
@@ -97,7 +104,7 @@ class SavedDesignsTest : public testing::TestWithParam<DesignKind> {
   std::vector<std::string> errors;
 
  private:
-  Files files_{Game::assetFolder(), folder.path()};
+  std::optional<Files> files_;
   std::optional<Settings> settings_;
 };
 
@@ -188,26 +195,121 @@ TEST_P(SavedDesignsTest, AFolderThatCannotBeWrittenToFailsTheSave) {
   EXPECT_FALSE(state.*kind.anySaved);
 }
 
-TEST_P(SavedDesignsTest, KilledAtAnyStepASaveIsWholeOrAbsentAndNoEarlierDesignIsLost) {
+// A kill at the last step leaves a whole design that the counter never heard of; at any earlier one, the pictures of
+// a save that never finished, which are not taken for damage and go before the next save.
+TEST_P(SavedDesignsTest, KilledAtAnyStepASaveIsWholeOrAbsentAndLeavesNothingElseBehind) {
   const auto saveUntilKilled = [&](int step) {
     const FileSizeLimit limit(limitThatStops(step), [](int) { std::raise(SIGKILL); });
     save({99});
   };
   std::vector<unsigned> seeds;
-  // From the last step to the first, so that the very first design is one that the settings never heard of.
   for (int step = kind.partCount; step >= 0; --step) {
     SCOPED_TRACE(step);
     const int counterBefore = counter();
+    const std::set<std::string> before = fileNames();
     EXPECT_EXIT(saveUntilKilled(step), testing::KilledBySignal(SIGKILL), "");
     restart();
-    if (step == kind.partCount) seeds.push_back(99);
+    const bool whole = step == kind.partCount;
+    if (whole) seeds.push_back(99);
     EXPECT_EQ(listedSeeds(), seeds);
-    EXPECT_EQ(counter(), counterBefore);
+    EXPECT_EQ(counter(), counterBefore + (whole ? 1 : 0));
+    EXPECT_EQ(fileNames().size(), before.size() + (whole ? kind.partCount : 0));
     EXPECT_TRUE(state.*kind.anySaved);
 
     save({seeds.emplace_back(step)});
     EXPECT_EQ(listedSeeds(), seeds);
+    EXPECT_THAT(errors, IsEmpty());
   }
+}
+
+TEST_P(SavedDesignsTest, OnlyTheFoldersOwnerRemovesTheRemainsOfAnUnfinishedSaveAndNoneIsRemovedBelowTheCounter) {
+  save({1});
+  // The first picture alone, or for a necklace, the empty file that reserved its number.
+  const auto leaveRemainsOf = [&](int number) {
+    const bool first =
+        kind.partCount > 1 && savePng(design(0).front(), designs.picturePath(number), PngAlpha::Straight);
+    ASSERT_TRUE(first || writeFile(designs.picturePath(number), ""));
+  };
+  leaveRemainsOf(3);
+  const std::string remains = designs.pictureName(3);
+
+  restart(false);
+  EXPECT_THAT(designs.list(), ElementsAre(2));
+  EXPECT_THAT(errors, IsEmpty());
+  save({2});
+  EXPECT_THAT(designs.list(), ElementsAre(2, 4));
+  EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("1 of the designs")));
+
+  // Below the counter, a design that lacks a picture is named at each listing, and kept as it is.
+  restart();
+  EXPECT_THAT(designs.list(), ElementsAre(2, 4));
+  EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("1 of the designs")));
+  EXPECT_TRUE(fileNames().contains(remains));
+
+  // A counter rebuilt from the files passes over them too.
+  leaveRemainsOf(5);
+  fs::remove(settingsFile);
+  restart();
+  EXPECT_EQ(counter(), 4);
+  EXPECT_FALSE(fileNames().contains(designs.pictureName(5)));
+  save({5});
+  EXPECT_THAT(designs.list(), ElementsAre(2, 4, 5));
+  EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("1 of the designs")));
+}
+
+TEST_P(SavedDesignsTest, ANameThatOnlyLooksLikeADesignsIsNoDesign) {
+  std::set<std::string> strays;
+  for (const char* number : {"7x", "07", "+7", "-7", " 7", "7 ", "", "99999999999"}) {
+    for (int part = 0; part < kind.partCount; ++part) {
+      const std::string name = designs.pictureName(1, Part(part));
+      strays.insert(name.substr(0, name.size() - 5) + number + ".png");
+    }
+  }
+  strays.insert(designs.pictureName(7) + "~");
+  strays.insert(designs.pictureName(7, lastPart).substr(0, designs.pictureName(7, lastPart).size() - 4) + ".PNG");
+  for (const std::string& name : strays) {
+    ASSERT_TRUE(savePng(design(0).front(), folder.path() / name, PngAlpha::Straight));
+  }
+  fs::remove(settingsFile);
+  restart();
+  EXPECT_EQ(counter(), 1);
+  save({1, 2});
+
+  EXPECT_THAT(designs.list(), ElementsAre(2, 3));
+  EXPECT_EQ(counter(), 3);
+  EXPECT_THAT(errors, IsEmpty());
+  for (const std::string& name : strays) EXPECT_TRUE(fileNames().contains(name)) << name;
+}
+
+// Two copies of the game that do not know of each other save into one folder at the same time.
+TEST_P(SavedDesignsTest, TwoGamesThatSaveAtOnceIntoOneFolderLoseNoDesign) {
+  constexpr int kSavesEach = 60;
+  std::vector<pid_t> games;
+  for (unsigned game = 0; game < 2; ++game) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      restart(false);
+      bool saved = true;
+      for (unsigned round = 0; round < kSavesEach; ++round) saved = saved && designs.save(design(round * 2 + game));
+      std::_Exit(saved && errors.empty() ? 0 : 1);
+    }
+    games.push_back(child);
+  }
+  for (const pid_t child : games) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+
+  restart();
+  std::vector<unsigned> seeds = listedSeeds();
+  std::ranges::sort(seeds);
+  std::vector<unsigned> all(2 * kSavesEach);
+  std::iota(all.begin(), all.end(), 0);
+  EXPECT_EQ(seeds, all);
+  EXPECT_EQ(counter(), 2 * kSavesEach + 1);
+  EXPECT_THAT(errors, IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothKinds, SavedDesignsTest,

@@ -10,6 +10,9 @@ namespace glimmer {
 
 namespace {
 
+using testing::AllOf;
+using testing::AnyOf;
+
 constexpr int kFirstDesign = PlayThrough::kDesign;
 constexpr int kSecondDesign = kFirstDesign + 1;
 
@@ -84,7 +87,37 @@ TEST_F(BadStorageTest, AFolderThatCouldNeverBeWrittenToStopsNoScene) {
   EXPECT_THAT(game.takeErrors(), testing::Each(HasSubstr(game.dataFolder().string())));
 }
 
-TEST_F(BadStorageTest, DamageToTheSettingsAndToOneDesignIsNamedAndCostsNoOtherDesign) {
+// As a kill right after the first picture of a pair of shoes leaves it: the picture and a draft of the next.
+TEST_F(BadStorageTest, ASaveCutShortAfterItsFirstPictureLeavesNothingBehindAndNothingToReport) {
+  namespace fs = std::filesystem;
+  using enum SavedDesigns::Part;
+  const SavedDesigns& shoes = SavedDesigns::shoes;
+  player.makeDesigns();
+  const fs::path folder = game.dataFolder();
+  fs::copy_file(folder / shoes.pictureName(kFirstDesign), folder / shoes.pictureName(kSecondDesign));
+  const std::string draft = shoes.pictureName(kSecondDesign, BehindFeet) + ".4242-7.part";
+  ASSERT_TRUE(writeFile(folder / draft, "the first half of a picture"));
+
+  game.launch();
+  enterDressUp();
+  player.makeDesigns();
+  wearDesigns(kSecondDesign);
+  EXPECT_FALSE(fs::exists(folder / draft));
+  EXPECT_FALSE(fs::exists(folder / shoes.pictureName(kSecondDesign + 1)));
+}
+
+TEST_F(BadStorageTest, AFolderThatCannotBeLockedIsNamedAndPlays) {
+  std::filesystem::remove(game.dataFolder() / FolderLock::kFileName);
+  std::filesystem::create_directory(game.dataFolder() / FolderLock::kFileName);
+  game.launch();
+  EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("cannot lock")));
+  player.makeDesigns();
+  wearDesigns(kFirstDesign);
+}
+
+// A damaged picture cannot pass for no picture, nor damaged settings for a design that never finished: each is
+// damaged on its own.
+TEST_F(BadStorageTest, DamageToTheSettingsOrToOneDesignIsNamedAndCostsNoOtherDesign) {
   const std::pair<const char*, void (*)(std::string&)> kDamages[]{
       {"emptied", [](std::string& bytes) { bytes.clear(); }},
       {"cut in half", [](std::string& bytes) { bytes.resize(bytes.size() / 2); }},
@@ -93,21 +126,29 @@ TEST_F(BadStorageTest, DamageToTheSettingsAndToOneDesignIsNamedAndCostsNoOtherDe
   player.makeDesigns();
   player.makeDesigns();
   const auto sound = folderContents();
-  const std::string victims[]{"settings.json", SavedDesigns::necklaces.pictureName(kSecondDesign),
-                              SavedDesigns::shoes.pictureName(kSecondDesign)};
+  const std::vector<std::vector<std::string>> victimsOfEachRun{
+      {"settings.json"},
+      {SavedDesigns::necklaces.pictureName(kSecondDesign), SavedDesigns::shoes.pictureName(kSecondDesign)}};
 
   for (const auto& [name, damage] : kDamages) {
     SCOPED_TRACE(name);
-    for (const std::string& victim : victims) {
-      std::string bytes = sound.at(victim);
-      damage(bytes);
-      ASSERT_TRUE(writeFile(game.dataFolder() / victim, bytes));
-    }
-    game.launch();
-    wearDesigns(kFirstDesign);
+    for (const std::vector<std::string>& victims : victimsOfEachRun) {
+      for (const std::string& victim : victims) {
+        std::string bytes = sound.at(victim);
+        damage(bytes);
+        ASSERT_TRUE(writeFile(game.dataFolder() / victim, bytes));
+      }
+      game.launch();
+      wearDesigns(kFirstDesign);
 
-    const std::vector<std::string> errors = game.takeErrors();
-    for (const std::string& victim : victims) EXPECT_THAT(errors, Contains(HasSubstr(victim + " is damaged")));
+      // An empty picture is none: the dress-up names the design as one that lacks a picture.
+      const std::vector<std::string> errors = game.takeErrors();
+      for (const std::string& victim : victims) {
+        EXPECT_THAT(errors,
+                    Contains(AllOf(HasSubstr(victim), AnyOf(HasSubstr("is damaged"), HasSubstr("lack a picture")))));
+      }
+      for (const std::string& victim : victims) ASSERT_TRUE(writeFile(game.dataFolder() / victim, sound.at(victim)));
+    }
   }
 }
 

@@ -17,7 +17,8 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppression
 
 namespace glimmer {
 
-Game::Game(Speaker* realSpeaker) : realSpeaker_(realSpeaker) {
+Game::Game(Speaker* realSpeaker, std::filesystem::path dataFolder)
+    : realSpeaker_(realSpeaker), dataFolder_(std::move(dataFolder)) {
   setLogSink([this](LogLevel level, const std::string& line) {
     if (level == LogLevel::Error) errors_.push_back(line);
   });
@@ -51,7 +52,7 @@ void Game::startPlatform(const std::filesystem::path& assets, std::uint32_t seed
   quit();
   speaker = {};
   host.calls.clear();
-  engine_.emplace(assets, dataFolder(), realSpeaker_ ? *realSpeaker_ : speaker, seed);
+  engine_.emplace(assets, dataFolder(), FolderLock(dataFolder()), realSpeaker_ ? *realSpeaker_ : speaker, seed);
 }
 
 void Game::open(Destination destination) {

@@ -23,8 +23,9 @@ class Game {
  public:
   using Seconds = std::chrono::duration<double>;
 
-  /// Given a real speaker, the game plays through that, and nothing is recorded in `speaker`.
-  explicit Game(Speaker* realSpeaker = nullptr);
+  /// Given a real speaker, the game plays through that, and nothing is recorded in `speaker`. Given a data folder,
+  /// the game keeps its settings and designs there, in place of a folder of its own.
+  explicit Game(Speaker* realSpeaker = nullptr, std::filesystem::path dataFolder = {});
   ~Game();
 
   static std::filesystem::path assetFolder();
@@ -86,7 +87,7 @@ class Game {
 
   /// The screen as it is now; by default one pixel to a point, which `pixelAt` reads.
   static Image screen(PixelSize size = kDesignSize);
-  std::filesystem::path dataFolder() const { return folder_.path(); }
+  std::filesystem::path dataFolder() const { return dataFolder_.empty() ? folder_.path() : dataFolder_; }
   /// A picture in the writable folder; throws if it cannot be read.
   Image savedPicture(const std::string& name) const;
 
@@ -114,6 +115,7 @@ class Game {
  private:
   Speaker* realSpeaker_;
   TempFolder folder_;
+  std::filesystem::path dataFolder_;
   std::vector<std::string> errors_;
   std::map<int, Vec2> fingers_;
   std::optional<Engine> engine_;

@@ -1,4 +1,6 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -60,9 +62,26 @@ TEST_F(StorageTest, EachDamagedSettingsFileIsSetAsideAndTheGameStartsWithDefault
   }
   std::vector<std::string> kept;
   for (const std::string& name : namesIn(game.dataFolder())) {
-    if (name != "settings.json") kept.push_back(readFile(game.dataFolder() / name).value());
+    if (name.starts_with("settings.json.")) kept.push_back(readFile(game.dataFolder() / name).value());
   }
   EXPECT_THAT(kept, testing::UnorderedElementsAreArray(damages));
+}
+
+TEST_F(StorageTest, APipeInPlaceOfTheSettingsOrOfAPictureIsSetAsideAndNeverWaitedFor) {
+  const std::filesystem::path folder = game.dataFolder();
+  ASSERT_EQ(mkfifo((folder / "settings.json").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo((folder / "pipe.png").c_str(), 0600), 0);
+  alarm(60);  // Waiting for a writer that never comes ends the test.
+  restart();
+  EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("settings.json is damaged")));
+  EXPECT_TRUE(std::filesystem::is_fifo(folder / "settings.json.damaged"));
+  settings().store({{"count", 1}});
+  restart();
+  EXPECT_EQ(settings().get<int>("count"), 1);
+
+  EXPECT_FALSE(createSprite(stage(), (folder / "pipe.png").string(), kDesignCentre).hit(kDesignCentre));
+  EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("pipe.png: it is not a regular file")));
+  alarm(0);
 }
 
 TEST_F(StorageTest, AWriteThatFailsHalfwayIsReportedAndLeavesTheOldFileWhole) {
@@ -78,7 +97,7 @@ TEST_F(StorageTest, AWriteThatFailsHalfwayIsReportedAndLeavesTheOldFileWhole) {
   EXPECT_FALSE(anyWritten);
   EXPECT_THAT(game.takeErrors(),
               ElementsAre(HasSubstr("design.png"), HasSubstr("settings.json"), HasSubstr("settings.json")));
-  EXPECT_THAT(namesIn(game.dataFolder()), UnorderedElementsAre("design.png", "settings.json"));
+  EXPECT_THAT(namesIn(game.dataFolder()), UnorderedElementsAre("design.png", "settings.json", FolderLock::kFileName));
   EXPECT_EQ(game.savedPicture("design.png").width(), 2);
   EXPECT_THAT(readFile(game.dataFolder() / "settings.json").value(), HasSubstr("\"designs\": 1"));
 

@@ -1,6 +1,8 @@
 package glimmerlane;
 
+import java.io.BufferedReader;
 import java.io.IOException;
+import java.io.InputStreamReader;
 import java.lang.ref.WeakReference;
 import java.nio.file.Files;
 import java.nio.file.Path;
@@ -24,6 +26,24 @@ class TestApp {
   /** Its name holds a character that JNI's own UTF-8 spells differently. */
   static Path newDataFolder() throws IOException {
     return Files.createTempDirectory(Path.of(""), "data\uD83C\uDF80").toAbsolutePath();
+  }
+
+  /** Another program, which holds the lock on the folder until it is destroyed. */
+  static Process holdFolder(Path folder) throws IOException {
+    Process holder =
+        new ProcessBuilder("flock", "--nonblock", "--no-fork", lockOf(folder), "-c", "echo held && exec sleep 60")
+            .start();
+    String said = new BufferedReader(new InputStreamReader(holder.getInputStream())).readLine();
+    check("held".equals(said), "another program holds " + folder);
+    return holder;
+  }
+
+  static boolean anotherProgramCanHold(Path folder) throws IOException, InterruptedException {
+    return new ProcessBuilder("flock", "--nonblock", lockOf(folder), "true").start().waitFor() == 0;
+  }
+
+  private static String lockOf(Path folder) {
+    return folder.resolve("glimmerlane.lock").toString();
   }
 
   static void check(boolean holds, String claim) {

@@ -45,8 +45,9 @@ final class WholeApp extends TestApp {
     expectNoCalls();
   }
 
-  private static void launches() {
+  private static void launches() throws IOException, InterruptedException {
     check(NativeGame.start(ASSETS, data.toString(), true), "the game starts");
+    check(!anotherProgramCanHold(data), "the game holds its folder");
     expectCalls("call_multilang 9", "call_multilang 13", "hideMore");
     NativeGame.setInBackground(true);
     play(1);
@@ -100,10 +101,11 @@ final class WholeApp extends TestApp {
     expectCalls("sendScreen Glimmerlane : MainScreen");
   }
 
-  private static void stopsFromInsideACall() {
+  private static void stopsFromInsideACall() throws IOException, InterruptedException {
     NativeGame.backKeyReleased();
     play(0.2);
     expectCalls("getInstance");
     nativeMethodsDoNothing();
+    check(anotherProgramCanHold(data), "the stopped game has let go of its folder");
   }
 }
