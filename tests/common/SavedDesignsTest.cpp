@@ -305,7 +305,7 @@ TEST_P(SavedDesignsTest, TwoGamesThatSaveAtOnceIntoOneFolderLoseNoDesign) {
   restart();
   std::vector<unsigned> seeds = listedSeeds();
   std::ranges::sort(seeds);
-  std::vector<unsigned> all(2 * kSavesEach);
+  std::vector<unsigned> all(static_cast<std::size_t>(2) * kSavesEach);
   std::iota(all.begin(), all.end(), 0);
   EXPECT_EQ(seeds, all);
   EXPECT_EQ(counter(), 2 * kSavesEach + 1);

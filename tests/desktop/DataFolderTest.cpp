@@ -20,7 +20,7 @@ class DataFolderTest : public testing::Test {
       if (level == LogLevel::Error) errors.push_back(line);
     });
   }
-  ~DataFolderTest() override { setLogSink(standardErrorLog(false)); }
+  void TearDown() override { setLogSink(standardErrorLog(false)); }
 
   std::map<std::string, std::string> contents() const {
     std::map<std::string, std::string> found;
