@@ -11,7 +11,7 @@ test_packages=(libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless x
 # The default clang-tidy, 14, cannot parse the standard library's range views.
 lint_packages=(git clang-format clang-tidy-16)
 art_packages=(
-  python3 python3-pil python3-numpy librsvg2-bin
+  python3 python3-pil python3-numpy librsvg2-bin ffmpeg
   fonts-leckerli-one fonts-comfortaa fonts-noto-core fonts-wqy-microhei
   festival festvox-us-slt-hts sox libsox-fmt-mp3 lame abcmidi fluidsynth fluid-soundfont-gm
 )
