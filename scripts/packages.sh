@@ -15,6 +15,8 @@ art_packages=(
   fonts-leckerli-one fonts-comfortaa fonts-noto-core fonts-wqy-microhei
   festival festvox-us-slt-hts sox libsox-fmt-mp3 lame abcmidi fluidsynth fluid-soundfont-gm
 )
+# For measuring how well her voice is understood, beside what the art needs.
+hearing_packages=(pocketsphinx-en-us python3-pocketsphinx)
 
 # Installs those of the named packages that are missing, through sudo unless run as root.
 install_missing() {
