@@ -12,10 +12,12 @@ test_packages=(libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless x
 # The default clang-tidy, 14, cannot parse the standard library's range views.
 lint_packages=(git clang-format clang-tidy-16)
 art_packages=(
-  python3 python3-pil python3-numpy librsvg2-bin
+  python3 python3-pil python3-numpy librsvg2-bin ffmpeg
   fonts-leckerli-one fonts-comfortaa fonts-noto-core fonts-wqy-microhei
   festival festvox-us-slt-hts sox libsox-fmt-mp3 lame abcmidi fluidsynth fluid-soundfont-gm
 )
+# For measuring how well her voice is understood, beside what the art needs.
+hearing_packages=(pocketsphinx-en-us python3-pocketsphinx)
 
 # Installs those of the named packages that are missing, through sudo unless run as root.
 install_missing() {

@@ -1,5 +1,6 @@
 """Sounds are arrays of samples between -1 and 1: here they are filtered, levelled and encoded."""
 
+import re
 import subprocess
 import tempfile
 from pathlib import Path
@@ -51,6 +52,21 @@ def loudness(sound):
 def levelled(sound, decibels):
     """At the given loudness, or as near to it as the ceiling allows."""
     return sound * min(gain(decibels) / loudness(sound), gain(CEILING_DB) / np.abs(sound).max())
+
+
+def ebu_loudness(sound):
+    """Integrated loudness in LUFS and true peak in dBTP of a sound of one channel, by the EBU R128 meter."""
+    report = subprocess.run(["ffmpeg", "-hide_banner", "-nostats", "-f", "f32le", "-ar", str(RATE), "-ac", "1",
+                             "-i", "-", "-af", "ebur128=peak=true", "-f", "null", "-"],
+                            input=sound.astype("<f4").tobytes(), capture_output=True, check=True).stderr.decode()
+    summary = report[report.rindex("Summary:"):]
+    return (float(re.search(r"I:\s+(-?[\d.]+) LUFS", summary).group(1)),
+            float(re.search(r"Peak:\s+(-?[\d.]+|-inf) dBFS", summary).group(1)))
+
+
+def at_loudness(sound, lufs):
+    """At the given integrated loudness, as listeners hear it, or as near to it as the ceiling allows."""
+    return sound * min(gain(lufs - ebu_loudness(sound)[0]), gain(CEILING_DB) / np.abs(sound).max())
 
 
 def trimmed(sound, floor_db=-46):

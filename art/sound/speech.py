@@ -1,4 +1,8 @@
-"""The girl's voice: Festival's calm adult speaker, made younger and livelier."""
+"""The girl's voice: Festival's calm adult speaker, made younger and livelier.
+
+Her resonances stay the model's own. Raised by even 3 to 5%, whether by playing the speech faster, by the vocoder's
+warp or in the model's cepstra, they made her words much harder to make out; her pitch and melody make her young.
+"""
 
 import re
 import tempfile
@@ -11,8 +15,6 @@ from art.sound.synth import glide, hiss, swell
 
 MODEL = Path("/usr/share/festival/voices/us/cmu_us_slt_arctic_hts/hts/cmu_us_slt_arctic_hts.htsvoice")
 MODEL_PITCH = 175
-# Playing the speech this much faster raises its resonances to those of a smaller speaker.
-YOUTH = 1.11
 # How much wider than the model's own the pitch swings.
 LIVELINESS = 1.75
 POLISH = "highpass 130 equalizer 3200 1q 3 compand 0.004,0.08 6:-70,-70,-32,-32,0,-15 0 -30 0.004"
@@ -40,7 +42,7 @@ def _retuned_model(pitch):
     states[:, 0] -= np.log(MODEL_PITCH)
     states[:, :3] *= LIVELINESS
     states[:, 3:6] *= LIVELINESS ** 2
-    states[:, 0] += np.log(pitch / YOUTH)
+    states[:, 0] += np.log(pitch)
     # A row: the mean and the variance of a whole sentence's pitch variance.
     table("GV_PDF", counts=1, columns=2)[:] *= (LIVELINESS ** 2, LIVELINESS ** 4)
     return header + marker + data
@@ -55,13 +57,26 @@ def hum():
     return audio.trimmed((tone + 0.02 * hiss(seconds, 1500, 1.5)) * np.sqrt(swell(seconds, 0.25)))
 
 
+def festival(words, model=MODEL, pace=1, effects=f"rate {audio.RATE}"):
+    """The words as the voice model speaks them, at `pace` times its own speed, after a chain of SoX effects."""
+    with tempfile.TemporaryDirectory() as folder:
+        speech = Path(folder, "speech.wav")
+        audio.run("festival", "--batch", "(voice_cmu_us_slt_arctic_hts)", THE_BEFORE_VOWELS,
+                  *(f"""(lex.add.entry '("{word}" nil ({sounds})))""" for word, sounds in PRONUNCIATIONS.items()),
+                  f"""(set! hts_engine_params (append '(("-m" "{model}") ("-r" {pace})) hts_engine_params))""",
+                  f"""(utt.save.wave (SynthText "{words}") "{speech}" 'riff)""")
+        return audio.read(speech, effects)
+
+
+def plain(words):
+    """The words in the model's own voice, as a yardstick for hers."""
+    return audio.trimmed(festival(words), floor_db=-38)
+
+
 def speak(words, pace, pitch):
     """The words, spoken at `pace` times the model's own speed and about the frequency `pitch`."""
     with tempfile.TemporaryDirectory() as folder:
-        model, speech = Path(folder, "girl.htsvoice"), Path(folder, "speech.wav")
+        model = Path(folder, "girl.htsvoice")
         model.write_bytes(_retuned_model(pitch))
-        audio.run("festival", "--batch", "(voice_cmu_us_slt_arctic_hts)", THE_BEFORE_VOWELS,
-                  *(f"""(lex.add.entry '("{word}" nil ({sounds})))""" for word, sounds in PRONUNCIATIONS.items()),
-                  f"""(set! hts_engine_params (append '(("-m" "{model}") ("-r" {pace / YOUTH})) hts_engine_params))""",
-                  f"""(utt.save.wave (SynthText "{words}") "{speech}" 'riff)""")
-        return audio.trimmed(audio.read(speech, f"gain -3 speed {YOUTH} rate {audio.RATE} {POLISH}"), floor_db=-38)
+        speech = festival(words, model, pace, f"gain -3 rate {audio.RATE} {POLISH}")
+        return audio.trimmed(speech, floor_db=-38)

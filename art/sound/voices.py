@@ -9,9 +9,11 @@ from art.sound import audio
 from art.sound.speech import hum, speak
 
 LOUDNESS_DB = -18
+# Each sentence is levelled by itself, then the whole line to this, so that short cheers are as loud as long lines.
+LOUDNESS_LUFS = -19.5
 BREATH = 0.14
 PITCH, CHEER_PITCH = 255, 285
-CHEER_PACE = 0.86
+CHEER_PACE = 0.93
 # Unhurried, for young listeners; the faster paces are for lines that would otherwise be cut off.
 PACES = (0.96, 1.02, 1.08, 1.14, 1.2, 1.26)
 
@@ -106,8 +108,13 @@ ACCESSORIES = {
 
 LINES = GREETINGS | PRAISE | SPA | STUDIO | DRESS_UP | ACCESSORIES
 
-# The seconds after which a scene stops the line.
-CUT_OFF = {
+# The studio may start its next prompt or praise this many seconds after the last one, over it.
+STUDIO_WINDOW = 2.0
+STUDIO_PRAISE = ("awesome", "beautiful", "looks fantastic", "mind blowing", "perfect", "wonderful")
+STUDIO_OPENING = "i need some good make up for the party can you help me"
+
+# The seconds after which a scene stops the line, or the studio may talk over it.
+CUT_OFF = {name: STUDIO_WINDOW for name in (*STUDIO.keys() - {STUDIO_OPENING}, *STUDIO_PRAISE)} | {
     "glimmerlane": 2.58,
     "Girl_Happy": 1.41,
     "Girl_Wink": 1.41,
@@ -127,10 +134,10 @@ def sentence_sound(sentence, pace):
     return speak(sentence, pace * CHEER_PACE, CHEER_PITCH) if is_cheer else speak(sentence, pace, PITCH)
 
 
-def spoken(line, pace):
+def spoken(line, pace, say=sentence_sound):
     """Each sentence is spoken by itself, which gives it a melody of its own."""
     breath = np.zeros(audio.samples(BREATH))
-    sounds = (sentence_sound(sentence, pace) for sentence in re.split(r"(?<=[.!?]) ", line))
+    sounds = (say(sentence, pace) for sentence in re.split(r"(?<=[.!?]) ", line))
     return np.concatenate([part for sound in sounds for part in (breath, audio.levelled(sound, LOUDNESS_DB))][1:])
 
 
@@ -139,5 +146,5 @@ def voice(name):
     for pace in PACES:
         sound = spoken(LINES[name], pace)
         if len(sound) / audio.RATE < CUT_OFF.get(name, np.inf):
-            return audio.mp3(sound)
+            return audio.mp3(audio.at_loudness(sound, LOUDNESS_LUFS))
     raise ValueError(f"'{LINES[name]}' does not fit into {CUT_OFF[name]} seconds")
