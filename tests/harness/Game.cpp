@@ -15,6 +15,11 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppression
   return "leak:libfontconfig.so\nleak:swrast_dri.so";
 }
 
+/// For AddressSanitizer. The leak check can take a stale slot of the main thread's dynamic thread-local storage for a
+/// live block and crash reading it, after a test has passed; it does not once that storage is left untracked.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer looks for this name
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 namespace glimmer {
 
 Game::Game(Speaker* realSpeaker, std::filesystem::path dataFolder)
