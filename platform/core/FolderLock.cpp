@@ -19,8 +19,11 @@ FolderLock::FolderLock(const fs::path& folder) {
   fs::create_directories(folder, ignored);
   const fs::path file = folder / kFileName;
   // Not inherited by the programs that the game starts, such as a picture viewer, which may outlive it. Whatever
-  // stands in the file's place, opening it never waits.
-  descriptor_ = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+  // stands in the file's place, opening it never waits. Some network file systems lock only a file that is open for
+  // writing; one that this user may only read is locked as it is.
+  constexpr int kFlags = O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+  descriptor_ = open(file.c_str(), O_RDWR | kFlags, 0644);
+  if (descriptor_ < 0 && (errno == EACCES || errno == EROFS)) descriptor_ = open(file.c_str(), O_RDONLY | kFlags, 0644);
   if (descriptor_ >= 0 && flock(descriptor_, LOCK_EX | LOCK_NB) == 0) {
     state_ = State::Held;
     return;

@@ -273,10 +273,11 @@ TEST_P(SavedDesignsTest, ANameThatOnlyLooksLikeADesignsIsNoDesign) {
   fs::remove(settingsFile);
   restart();
   EXPECT_EQ(counter(), 1);
-  save({1, 2});
+  // Past the number that the strays seem to have.
+  save({1, 2, 3, 4, 5, 6, 7});
 
-  EXPECT_THAT(designs.list(), ElementsAre(2, 3));
-  EXPECT_EQ(counter(), 3);
+  EXPECT_THAT(designs.list(), ElementsAre(2, 3, 4, 5, 6, 7, 8));
+  EXPECT_EQ(counter(), 8);
   EXPECT_THAT(errors, IsEmpty());
   for (const std::string& name : strays) EXPECT_TRUE(fileNames().contains(name)) << name;
 }
